@@ -1,5 +1,6 @@
 #include "dialogs/ProfileFormDialog.h"
 
+#include "system/AppState.h"
 #include "system/ProfileFiles.h"
 
 #include <QDialogButtonBox>
@@ -100,7 +101,13 @@ bool ProfileFormDialog::checkFields()
     // The fields can still be given a control character in code, as the
     // edit dialog does with a stored name and description.
     const QString description = descriptionEdit->toPlainText();
-    const bool valid = isAcceptableProfile(nameEdit->text(), description, queueNames)
+    // Every queue of the window's last listing may have its ".cfg" file
+    // beside the profiles, wherever its PPD is (a print server's is not in
+    // the local PPD folder); the list may have been refilled since opening.
+    QStringList taken = queueNames;
+    for (const QString &queue : qAsConst(AppState::knownPrinters))
+        taken << queue;
+    const bool valid = isAcceptableProfile(nameEdit->text(), description, taken)
                        && !hasControl(nameEdit->text())
                        && !hasControl(description, LineFeed::Allowed);
     setOkEnabled(valid);

@@ -22,7 +22,8 @@ public:
 protected:
     // Re-reads the installed queue names, which a profile may not be called.
     void reloadQueueNames();
-    // Tests the rules and enables OK by the outcome.
+    // Tests the rules, with the queue names of the local PPD folder and those
+    // the window lists now, and enables OK by the outcome.
     bool checkFields();
     void setOkEnabled(bool enabled);
 

@@ -121,6 +121,10 @@ public:
     {
         qputenv("HOME", home.path().toLocal8Bit());
         SystemPaths::setUserBase(base.path() + QStringLiteral("/"));
+        // The machine's own queues are none of the test's; the sandbox's
+        // PPDs are kept by its cupsd, not here.
+        SystemPaths::setCupsPpdDirectory(base.path() + QStringLiteral("/cups-ppd/"));
+        QDir().mkpath(SystemPaths::cupsPpdDirectory());
         AppState::settingsFile.clear();
         QDir().mkpath(SystemPaths::perUserDirectory());
         QFile settings(SystemPaths::settingsFilePath());

@@ -9,11 +9,13 @@
 #include "TestMain.h"
 
 #include "dialogs/ProfileDialog.h"
+#include "dialogs/ProfileEditDialog.h"
 #include "dialogs/ProfileSaveDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -62,7 +64,8 @@ private slots:
         qputenv("USER", "mainroadfiles");
         qputenv("LANG", "C");
         qputenv("LC_ALL", "C");
-        QVERIFY2(cups.start({{"queue-tolvane.ppd", "Q1"}}), qPrintable(cups.errorText()));
+        QVERIFY2(cups.start({{"queue-tolvane.ppd", "Q1"}, {"queue-rbor.ppd", "Rbor"}}),
+                 qPrintable(cups.errorText()));
     }
 
     void init() { session.reset(new RoadSession); }
@@ -207,6 +210,94 @@ private slots:
         QVERIFY(!window.dialog.isVisible());
         QVERIFY2(session->boxes.boxes.isEmpty(), qPrintable(session->boxes.boxes.value(0).second));
         QVERIFY(!QFileInfo::exists(vanished));
+    }
+
+    void listedQueueNamesAreNoProfileNames_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("name");
+        // The queue comes while the dialog is open, before OK.
+        QTest::addColumn<bool>("listedLater");
+        QTest::newRow("Save As, another queue's name") << false << "Q1" << false;
+        QTest::newRow("Save As, in another case") << false << "q1" << false;
+        QTest::newRow("Save As, a queue listed while open") << false << "Q3" << true;
+        QTest::newRow("rename, another queue's name") << true << "Q1" << false;
+        QTest::newRow("rename, in another case") << true << "q1" << false;
+        QTest::newRow("rename, a queue listed while open") << true << "Q3" << true;
+    }
+
+    // The queues' PPDs are the sandbox's, not in the local PPD folder, as
+    // with a print server: still no profile takes a listed queue's name,
+    // whose ".cfg" file shares the folder.
+    void listedQueueNamesAreNoProfileNames()
+    {
+        QFETCH(bool, rename);
+        QFETCH(QString, name);
+        QFETCH(bool, listedLater);
+        const QByteArray mine = "[Profile]\n[Tolvane TX-4020]\nProfileDescription=\nPageSize=A5\n";
+        QVERIFY(writeFile(session->userDir() + "Mine.cfg", mine));
+        // "Replace it?": yes, as from a user who takes Q1 for a profile.
+        session->boxes.answer = QMessageBox::Yes;
+        RoadWindow window;
+        QVERIFY(activate(window));
+        QVERIFY(window.select("Q1"));
+        QVERIFY(window.select("Rbor"));
+        const QByteArray q1 = RoadSession::readFile(session->cfgPath("Q1"));
+        QVERIFY(q1.contains("PageSize=") && !q1.contains("[Profile]"));
+        const QStringList files = QDir(session->userDir()).entryList(QDir::Files);
+        const auto removeQueue = qScopeGuard([&] {
+            if (listedLater)
+                cups.run("lpadmin", {"-x", name});
+        });
+
+        // OK before the name is complete (or listed), OK after, what OK did.
+        bool okBefore = false;
+        bool okAfter = true;
+        bool listed = !listedLater;
+        auto typeAndConfirm = [&](QDialog *form) {
+            auto *field = form->findChild<QLineEdit *>();
+            QPushButton *ok = form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, listedLater ? name : name + "x");
+            okBefore = ok->isEnabled();
+            if (listedLater)
+                listed = cups.addQueue("queue-tolvane.ppd", name) && window.checkPrintersChanged();
+            else
+                QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            okAfter = ok->isEnabled();
+            form->reject();
+        };
+        if (rename) {
+            window.buttonWithText("Profiles...")->click();
+            auto *profiles = window.dialog.findChild<ProfileDialog *>();
+            QVERIFY(profiles->isVisible());
+            auto *table = profiles->findChild<QTableWidget *>();
+            const QList<QTableWidgetItem *> rows = table->findItems("Mine", Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            table->setCurrentCell(rows.first()->row(), 0);
+            QPushButton *editButton = nullptr;
+            for (QPushButton *button : profiles->findChildren<QPushButton *>())
+                editButton = button->text() == "Edit..." ? button : editButton;
+            QVERIFY(editButton && editButton->isEnabled());
+            auto *edit = profiles->findChild<ProfileEditDialog *>();
+            // Edit... runs the dialog modally: typed into once it is up.
+            QTimer::singleShot(0, edit, [&] { typeAndConfirm(edit); });
+            QTest::mouseClick(editButton, Qt::LeftButton);
+            profiles->reject();
+        } else {
+            window.buttonWithText("Save As...")->click();
+            auto *save =
+                window.dialog.findChild<ProfileSaveDialog *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(save->isVisible());
+            typeAndConfirm(save);
+        }
+        QVERIFY(listed);
+        QVERIFY(okBefore);
+        QCOMPARE(RoadSession::readFile(session->cfgPath("Q1")), q1);
+        QCOMPARE(RoadSession::readFile(session->userDir() + "Mine.cfg"), mine);
+        QCOMPARE(QDir(session->userDir()).entryList(QDir::Files), files);
+        QVERIFY(!okAfter);
     }
 
     void applyUnderFileSizeLimitShowsTheBox()

@@ -208,6 +208,7 @@ private slots:
     void cleanup()
     {
         AppState::optionModel = nullptr;
+        AppState::knownPrinters.clear();
         AppState::settingsFile.clear();
         model.reset();
         base.reset();
@@ -281,6 +282,7 @@ private slots:
         QTest::newRow("queue name in another case") << "office-COLOR" << 0 << false;
         QTest::newRow("queue name with a dot") << "lab.v2" << 0 << false;
         QTest::newRow("queue name after a blank") << " Office-Color" << 0 << true;
+        QTest::newRow("listed queue, PPD elsewhere") << "REMOTE-mono" << 0 << false;
         QTest::newRow("leading dot") << ".draft" << 0 << false;
         QTest::newRow("slash") << "a/b" << 0 << false;
         QTest::newRow("double quote") << "a\"b" << 0 << false;
@@ -302,6 +304,7 @@ private slots:
         QFETCH(bool, accepted);
         writeAll(cupsDir + QStringLiteral("Office-Color.ppd"), "*PPD-Adobe: \"4.3\"\n");
         writeAll(cupsDir + QStringLiteral("lab.v2.ppd"), "*PPD-Adobe: \"4.3\"\n");
+        AppState::knownPrinters = {QStringLiteral("Remote-Mono")};
         const QString description(descriptionLength, QLatin1Char('d'));
 
         QWidget window;
