@@ -2,10 +2,82 @@
 
 #include <zlib.h>
 
+#include <cstring>
+
 namespace {
 
 // A chunk-size line, extensions included, or the line end after a chunk.
 const qint64 maxChunkLine = 1024;
+// Past this a chunk size could overflow; no server sends a chunk this large.
+const qint64 maxChunkSize = qint64(1) << 48;
+// Decoded a piece at a time, so that a small input that inflates to much
+// stops at the cap, however much one feed brings.
+const int inflatePiece = 16384;
+// zlib's window bits for a gzip member only, and for raw deflate.
+const int gzipOnly = 16 + MAX_WBITS;
+const int rawDeflate = -MAX_WBITS;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// What a field name is made of: a token.
+bool isTokenChar(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+           || (c != '\0' && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
+}
+
+// Field values lose their surrounding blanks (spaces and tabs only).
+QByteArray trimBlanks(const QByteArray &text)
+{
+    int from = 0;
+    int to = text.size();
+    while (from < to && isBlank(text.at(from)))
+        ++from;
+    while (to > from && isBlank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// Decimal digits only: no sign, no blank. -1 when it is no such number; a
+// value past `limit` reads as limit + 1, so that no run of digits overflows.
+qint64 decimal(const QByteArray &text, qint64 limit)
+{
+    if (text.isEmpty())
+        return -1;
+    qint64 value = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return -1;
+        value = qMin(value * 10 + (c - '0'), limit + 1);
+    }
+    return value;
+}
+
+// zlib's own check of its two-byte header: method 8 and a check sum that
+// 31 divides. Where it fails, the body is raw deflate, as some servers send.
+bool isZlibHeader(uchar method, uchar flags)
+{
+    return (method & 0x0F) == 8 && (method * 256 + flags) % 31 == 0;
+}
 
 } // namespace
 
@@ -31,21 +103,8 @@ HttpAnswerReader::State HttpAnswerReader::feed(const QByteArray &bytes)
             break;
         case Part::Headers:
         case Part::Trailers:
-            if (!takeLine(bytes, &at, &headerBudget))
-                break;
-            if (line.isEmpty()) {
-                if (part == Part::Headers)
-                    headersDone();
-                else
-                    current = State::Done;
-            } else if (part == Part::Headers) {
-                // A line without a colon says nothing; it is passed over.
-                const int colon = line.indexOf(':');
-                if (colon > 0)
-                    headers.append(
-                        {line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
-            }
-            line.clear();
+            if (takeLine(bytes, &at, &headerBudget))
+                readFieldLine();
             break;
         case Part::Body:
         case Part::ChunkData: {
@@ -58,7 +117,7 @@ HttpAnswerReader::State HttpAnswerReader::feed(const QByteArray &bytes)
             if (current != State::Reading || framing == Framing::UntilClose || left > 0)
                 break;
             if (part == Part::Body) {
-                current = State::Done;
+                bodyEnded();
             } else {
                 part = Part::ChunkEnd;
                 lineBudget = maxChunkLine;
@@ -76,7 +135,6 @@ HttpAnswerReader::State HttpAnswerReader::feed(const QByteArray &bytes)
                 current = State::Broken;
                 break;
             }
-            line.clear();
             part = Part::ChunkSize;
             lineBudget = maxChunkLine;
             break;
@@ -87,13 +145,22 @@ HttpAnswerReader::State HttpAnswerReader::feed(const QByteArray &bytes)
 
 HttpAnswerReader::State HttpAnswerReader::finish()
 {
-    if (current == State::Reading)
-        current = part == Part::Body && framing == Framing::UntilClose ? State::Done : State::Cut;
+    if (current != State::Reading)
+        return current;
+    // Only a body without a framing of its own ends with the stream.
+    if (part == Part::Body && framing == Framing::UntilClose)
+        bodyEnded();
+    else
+        current = State::Cut;
     return current;
 }
 
 bool HttpAnswerReader::takeLine(const QByteArray &bytes, int *at, qint64 *budget)
 {
+    if (lineWhole) {
+        line.clear();
+        lineWhole = false;
+    }
     const int newline = bytes.indexOf('\n', *at);
     const int end = newline < 0 ? bytes.size() : newline + 1;
     *budget -= end - *at;
@@ -108,26 +175,70 @@ bool HttpAnswerReader::takeLine(const QByteArray &bytes, int *at, qint64 *budget
     line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
+    // A NUL or a CR anywhere else: readers on the way may cut or split the
+    // line there and so read another answer than this one.
+    if (line.contains('\0') || line.contains('\r')) {
+        current = State::Broken;
+        return false;
+    }
+    lineWhole = true;
     return true;
 }
 
 void HttpAnswerReader::readStatusLine()
 {
-    // "HTTP/1.1 200 OK": a version, a three-digit code, a reason if any.
-    const int blank = line.indexOf(' ');
-    const QByteArray code = line.mid(blank + 1, 3);
-    bool ok = line.startsWith("HTTP/") && blank > 0 && code.size() == 3
-              && (line.size() == blank + 4 || line.at(blank + 4) == ' ');
-    for (const char digit : code)
-        ok = ok && digit >= '0' && digit <= '9';
-    statusCode = code.toInt();
-    if (!ok || statusCode < 100 || statusCode > 599) {
+    // "HTTP/1.1 200 OK": an HTTP/1 version, a three-digit code, then a blank
+    // and a reason that may be empty, or nothing, as older servers send.
+    const bool ok = line.size() >= 12 && line.startsWith("HTTP/1.") && isDigit(line.at(7))
+                    && line.at(8) == ' ' && isDigit(line.at(9)) && isDigit(line.at(10))
+                    && isDigit(line.at(11)) && (line.size() == 12 || line.at(12) == ' ');
+    statusCode = ok ? line.mid(9, 3).toInt() : 0;
+    // Nothing was asked to switch protocols: after a 101 no answer of this
+    // kind would follow.
+    if (statusCode < 100 || statusCode > 599 || statusCode == 101) {
         current = State::Broken;
         return;
     }
-    reasonPhrase = line.mid(blank + 5).trimmed();
-    line.clear();
+    reasonPhrase = trimBlanks(line.mid(13));
+    headers.clear();
+    fieldBefore = false;
     part = Part::Headers;
+}
+
+void HttpAnswerReader::readFieldLine()
+{
+    if (line.isEmpty()) {
+        if (part == Part::Headers)
+            headersDone();
+        else
+            current = State::Done;
+        return;
+    }
+    if (isBlank(line.at(0))) {
+        // An obsolete folded line: a user agent joins it to the field before
+        // with a blank. Before any field it would be whitespace after the
+        // status line, which some readers take for a field of its own.
+        if (!fieldBefore) {
+            current = State::Broken;
+            return;
+        }
+        if (part == Part::Headers)
+            headers.last().second = trimBlanks(headers.last().second + ' ' + trimBlanks(line));
+        return;
+    }
+    // A name, then at once the colon: a blank or anything else in the name
+    // leaves the field open to interpretation.
+    const int colon = line.indexOf(':');
+    bool ok = colon > 0;
+    for (int i = 0; ok && i < colon; ++i)
+        ok = isTokenChar(line.at(i));
+    if (!ok) {
+        current = State::Broken;
+        return;
+    }
+    fieldBefore = true;
+    if (part == Part::Headers)
+        headers.append({line.left(colon).toLower(), trimBlanks(line.mid(colon + 1))});
 }
 
 QByteArray HttpAnswerReader::headerValues(const QByteArray &name) const
@@ -145,15 +256,20 @@ QByteArray HttpAnswerReader::headerValues(const QByteArray &name) const
 
 void HttpAnswerReader::headersDone()
 {
-    // An answer without a body: an interim one is taken for the end too, so
-    // that a server that only ever sends those still ends the request.
-    if (statusCode < 200 || statusCode == 204 || statusCode == 304) {
+    // An interim answer: the final one follows. Its head counts against the
+    // same budget, so an endless run of interim answers ends at the cap.
+    if (statusCode < 200) {
+        part = Part::StatusLine;
+        return;
+    }
+    // No body, whatever the fields say.
+    if (statusCode == 204 || statusCode == 304) {
         current = State::Done;
         return;
     }
 
-    const QByteArray coding = headerValues("transfer-encoding").trimmed().toLower();
-    const bool chunked = !coding.isNull();
+    const QByteArray transfer = headerValues("transfer-encoding");
+    const bool chunked = !transfer.isNull();
     // Repeated lengths must agree: a proxy on the way might go by another
     // one than this reader, and an answer whose end is open to
     // interpretation is no answer. So must a length beside chunks.
@@ -161,16 +277,15 @@ void HttpAnswerReader::headersDone()
     qint64 length = -1;
     if (!announced.isNull()) {
         for (const QByteArray &value : announced.split(',')) {
-            bool ok = false;
-            const qint64 one = value.trimmed().toLongLong(&ok);
-            if (!ok || one < 0 || (length >= 0 && one != length)) {
+            const qint64 one = decimal(trimBlanks(value), maxBodySize);
+            if (one < 0 || (length >= 0 && one != length)) {
                 current = State::Broken;
                 return;
             }
             length = one;
         }
     }
-    if ((chunked && coding != "chunked") || (chunked && length >= 0)) {
+    if ((chunked && trimBlanks(transfer).toLower() != "chunked") || (chunked && length >= 0)) {
         current = State::Broken;
         return;
     }
@@ -180,15 +295,14 @@ void HttpAnswerReader::headersDone()
     }
 
     // The request offers these two; any other coding is kept as it came.
-    const QByteArray encoding = headerValues("content-encoding").trimmed().toLower();
-    if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
-        inflater = std::make_unique<z_stream>();
-        // 32 + 15: a gzip or a zlib header, whichever comes.
-        if (inflateInit2(inflater.get(), 32 + MAX_WBITS) != Z_OK) {
-            inflater.reset();
-            current = State::Broken;
+    const QByteArray encoding = trimBlanks(headerValues("content-encoding")).toLower();
+    if (encoding == "gzip" || encoding == "x-gzip") {
+        coding = Coding::Gzip;
+        if (!startInflater(gzipOnly))
             return;
-        }
+    } else if (encoding == "deflate") {
+        // Started on its first two bytes, which tell its form.
+        coding = Coding::Deflate;
     }
 
     if (chunked) {
@@ -200,7 +314,7 @@ void HttpAnswerReader::headersDone()
         part = Part::Body;
         left = length;
         if (length == 0)
-            current = State::Done;
+            bodyEnded();
     } else {
         framing = Framing::UntilClose;
         part = Part::Body;
@@ -209,46 +323,134 @@ void HttpAnswerReader::headersDone()
 
 void HttpAnswerReader::readChunkSize()
 {
-    const int extension = line.indexOf(';');
-    const QByteArray digits = (extension < 0 ? line : line.left(extension)).trimmed();
-    bool ok = false;
-    const qint64 size = digits.size() <= 15 ? digits.toLongLong(&ok, 16) : -1;
-    if (!ok || size < 0) {
+    // Hex digits only, no sign, no "0x", no blank before; after them nothing
+    // or extensions, which say nothing to this reader.
+    qint64 size = 0;
+    int at = 0;
+    for (; at < line.size() && hexValue(line.at(at)) >= 0; ++at) {
+        size = size * 16 + hexValue(line.at(at));
+        if (size > maxChunkSize) {
+            current = State::TooLarge;
+            return;
+        }
+    }
+    int rest = at;
+    while (rest < line.size() && isBlank(line.at(rest)))
+        ++rest;
+    if (at == 0 || (rest < line.size() ? line.at(rest) != ';' : rest != at)) {
         current = State::Broken;
         return;
     }
-    line.clear();
     if (size == 0) {
-        part = Part::Trailers;
+        bodyEnded();
         return;
     }
     part = Part::ChunkData;
     left = size;
 }
 
+void HttpAnswerReader::bodyEnded()
+{
+    // A coded body is whole only at the end of its stream, its check sum
+    // read; a framing that ends first has cut it short. A body with no coded
+    // byte at all is an empty one.
+    if (codedBytes && !streamEnded) {
+        current = State::Broken;
+        return;
+    }
+    if (framing == Framing::Chunked) {
+        part = Part::Trailers;
+        fieldBefore = false;
+        return;
+    }
+    current = State::Done;
+}
+
 void HttpAnswerReader::keep(const char *data, int size)
 {
-    if (!inflater) {
+    if (size <= 0)
+        return;
+    if (coding == Coding::Identity) {
         content.append(data, int(qMin<qint64>(size, maxBodySize - content.size() + 1)));
-    } else {
-        inflater->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-        inflater->avail_in = uInt(size);
-        // Decoded a piece at a time, so a small input that inflates to much
-        // stops at the cap.
-        while (inflater->avail_in > 0 && content.size() <= maxBodySize) {
-            char piece[16384];
-            inflater->next_out = reinterpret_cast<Bytef *>(piece);
-            inflater->avail_out = sizeof piece;
-            const int result = inflate(inflater.get(), Z_NO_FLUSH);
-            content.append(piece, int(sizeof piece - inflater->avail_out));
-            if (result == Z_STREAM_END)
-                break;
-            if (result != Z_OK && result != Z_BUF_ERROR) {
-                current = State::Broken;
+        if (content.size() > maxBodySize)
+            current = State::TooLarge;
+        return;
+    }
+    codedBytes = true;
+    if (coding == Coding::Deflate && !inflater) {
+        const int taken = qMin(size, 2 - int(firstCoded.size()));
+        firstCoded.append(data, taken);
+        data += taken;
+        size -= taken;
+        if (firstCoded.size() < 2)
+            return;
+        const bool zlib = isZlibHeader(uchar(firstCoded.at(0)), uchar(firstCoded.at(1)));
+        if (!startInflater(zlib ? MAX_WBITS : rawDeflate))
+            return;
+        inflateBytes(firstCoded.constData(), 2);
+    }
+    inflateBytes(data, size);
+}
+
+void HttpAnswerReader::inflateBytes(const char *data, int size)
+{
+    if (current != State::Reading || size <= 0)
+        return;
+    // After a gzip member another may follow, as a server may send several;
+    // after a zlib or raw deflate stream nothing may.
+    const auto nextMember = [this] {
+        if (coding == Coding::Gzip && inflateReset2(inflater.get(), gzipOnly) == Z_OK)
+            return true;
+        current = State::Broken;
+        return false;
+    };
+    if (streamEnded) {
+        if (!nextMember())
+            return;
+        streamEnded = false;
+    }
+    inflater->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    inflater->avail_in = uInt(size);
+    for (;;) {
+        char piece[inflatePiece];
+        inflater->next_out = reinterpret_cast<Bytef *>(piece);
+        inflater->avail_out = sizeof piece;
+        const int result = inflate(inflater.get(), Z_NO_FLUSH);
+        content.append(piece, int(sizeof piece - inflater->avail_out));
+        // The cap before anything else: what passed it is too large,
+        // whatever follows.
+        if (content.size() > maxBodySize) {
+            current = State::TooLarge;
+            return;
+        }
+        if (result == Z_STREAM_END) {
+            if (inflater->avail_in == 0) {
+                streamEnded = true;
                 return;
             }
+            if (!nextMember())
+                return;
+            continue;
         }
+        // No progress with bytes left is a fault; without, the stream goes
+        // on with the next bytes.
+        if (result != Z_OK && !(result == Z_BUF_ERROR && inflater->avail_in == 0)) {
+            current = State::Broken;
+            return;
+        }
+        // Every byte taken and nothing held back.
+        if (inflater->avail_in == 0 && inflater->avail_out != 0)
+            return;
     }
-    if (content.size() > maxBodySize)
-        current = State::TooLarge;
+}
+
+bool HttpAnswerReader::startInflater(int windowBits)
+{
+    inflater = std::make_unique<z_stream>();
+    if (inflateInit2(inflater.get(), windowBits) != Z_OK) {
+        inflater.reset();
+        current = State::Broken;
+        return false;
+    }
+    return true;
 }

@@ -8,18 +8,22 @@
 
 struct z_stream_s;
 
-// Reads one HTTP/1.1 answer from the bytes as they arrive: the status line,
-// the header block, then a body with Content-Length, in chunks or up to the
-// end of the stream, gzip or deflate coded or not. Every part is counted
-// against its cap as it comes, so nothing past a cap is ever kept: the
-// status line and headers (trailers included) together, and the body after
-// decoding.
+// Reads one HTTP/1.1 answer from the bytes as they arrive, as strictly as
+// the message syntax allows: interim (1xx) answers are passed over, then the
+// final answer's status line, header block and body, framed by
+// Content-Length, in chunks or up to the end of the stream, gzip or deflate
+// coded or not. Every part is counted against its cap as it comes, so
+// nothing past a cap is ever kept: every status line and header block
+// (interim answers and trailers included) together, and the body after
+// decoding. An answer is Done only when its body is whole: its framing has
+// ended and, for a coded body, its decoder has reached the end of the stream
+// and checked it.
 class HttpAnswerReader
 {
 public:
     enum class State {
         Reading,
-        Done,     // status(), reason() and body() hold the answer
+        Done,     // status(), reason() and body() hold the final answer
         Broken,   // malformed, or its end open to interpretation
         TooLarge, // a part passed its cap
         Cut,      // the stream ended before the answer did
@@ -28,9 +32,10 @@ public:
     HttpAnswerReader(qint64 maxHeaderSize, qint64 maxBodySize);
     ~HttpAnswerReader();
 
-    // Takes the next bytes of the stream.
+    // Takes the next bytes of the stream. Once the state is no longer
+    // Reading it stays as it is, whatever follows.
     State feed(const QByteArray &bytes);
-    // The stream has ended.
+    // The stream has ended; never leaves the state Reading.
     State finish();
 
     State state() const { return current; }
@@ -41,28 +46,41 @@ public:
 private:
     enum class Part { StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers };
     enum class Framing { Length, Chunked, UntilClose };
+    enum class Coding { Identity, Gzip, Deflate };
 
     // Moves bytes up to the next line feed into `line`, within `budget`;
     // true when the line is whole (its line end dropped).
     bool takeLine(const QByteArray &bytes, int *at, qint64 *budget);
     void readStatusLine();
+    // A line of a header or trailer block.
+    void readFieldLine();
     void headersDone();
     QByteArray headerValues(const QByteArray &name) const;
     void readChunkSize();
+    // The framing says the body is over.
+    void bodyEnded();
     // Decodes and keeps body bytes.
     void keep(const char *data, int size);
+    void inflateBytes(const char *data, int size);
+    bool startInflater(int windowBits);
 
     const qint64 maxBodySize;
     State current = State::Reading;
     Part part = Part::StatusLine;
     Framing framing = Framing::UntilClose;
+    Coding coding = Coding::Identity;
     qint64 headerBudget;
     qint64 lineBudget = 0;
     qint64 left = 0; // of the body or the current chunk
     QByteArray line;
+    bool lineWhole = false;
+    bool fieldBefore = false;                     // in the block being read, for a folded line
     QList<QPair<QByteArray, QByteArray>> headers; // names in lower case
     int statusCode = 0;
     QByteArray reasonPhrase;
     QByteArray content;
     std::unique_ptr<z_stream_s> inflater;
+    QByteArray firstCoded; // up to two bytes, until deflate's form is known
+    bool codedBytes = false;
+    bool streamEnded = false;
 };

@@ -4,6 +4,7 @@
 // and time, and the Sentrel tab turning answers into policy options.
 
 #include "ClosedPort.h"
+#include "CodedBody.h"
 #include "LoginServerProcess.h"
 #include "MessageCounter.h"
 #include "MessageRecorder.h"
@@ -15,6 +16,8 @@
 #include "model/tChoice.h"
 #include "model/tOption.h"
 #include "model/tOptionModel.h"
+#include "net/HttpAnswerReader.h"
+#include "net/LoginExchange.h"
 #include "net/tcurl.h"
 #include "system/CertificatePins.h"
 #include "system/AppState.h"
@@ -73,6 +76,8 @@ private slots:
     void requestAsReceived_data();
     void requestAsReceived();
     void answerEndsAtNul();
+    void readerReadsAsMeant_data();
+    void readerReadsAsMeant();
     void failuresAreErrorReports_data();
     void failuresAreErrorReports();
     void certificateWaiverStaysWithTheLogin();
@@ -206,6 +211,130 @@ void TestTcurl::answerEndsAtNul()
     client.post(baseUrl(), QStringLiteral("u"), QStringLiteral("p"));
     QVERIFY(answers.wait(TestLimits::waitMs));
     QVERIFY(answers.at(0).at(0).toString().endsWith(QLatin1String("{\"Policies\":{}}")));
+}
+
+void TestTcurl::readerReadsAsMeant_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("piece");   // fed in pieces of this size; 0: whole
+    QTest::addColumn<bool>("closes"); // the stream ends after it
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<QByteArray>("body"); // of an answer that is done
+
+    const QByteArray policies = R"({"Policies":{"JE.FullColorPrint":"ON"}})";
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray whole = answerWithLength("", policies);
+    const QByteArray gzip = "Content-Encoding: gzip\r\n";
+    const QByteArray deflate = "Content-Encoding: deflate\r\n";
+    const QByteArray gzipped = coded(policies, BodyCoding::Gzip);
+    const QByteArray zlibbed = coded(policies, BodyCoding::Zlib);
+    const QByteArray raw = coded(policies, BodyCoding::RawDeflate);
+    const QByteArray members =
+        coded(policies.left(12), BodyCoding::Gzip) + coded(policies.mid(12), BodyCoding::Gzip);
+    const int lineEnd = 64 * 1024; // as the login reads
+
+    QTest::newRow("100 Continue, then the answer")
+        << "HTTP/1.1 100 Continue\r\n\r\n" + whole << 0 << false << "Done" << policies;
+    QTest::newRow("103 Early Hints with fields, then the answer, byte by byte")
+        << "HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload\r\n\r\n" + whole << 1 << false
+        << "Done" << policies;
+    QTest::newRow("102, then the stream ends")
+        << QByteArray("HTTP/1.1 102 Processing\r\n\r\n") << 0 << true << "Cut" << QByteArray();
+    QTest::newRow("101 Switching Protocols")
+        << "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n" + whole << 0 << false
+        << "Broken" << QByteArray();
+    QTest::newRow("interim answers past the head's cap")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(3000) + whole << lineEnd << false
+        << "TooLarge" << QByteArray();
+
+    QTest::newRow("gzip cut in half, by its length")
+        << answerWithLength(gzip, gzipped.left(gzipped.size() / 2)) << 0 << false << "Broken"
+        << QByteArray();
+    QTest::newRow("gzip cut in half, in chunks")
+        << answerInChunks(gzip, gzipped.left(gzipped.size() / 2)) << 0 << false << "Broken"
+        << QByteArray();
+    QTest::newRow("gzip cut in half, up to the close")
+        << ok + gzip + "\r\n" + gzipped.left(gzipped.size() / 2) << 0 << true << "Broken"
+        << QByteArray();
+    QTest::newRow("gzip without its trailer")
+        << answerWithLength(gzip, gzipped.chopped(8)) << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("deflate without its Adler sum")
+        << answerWithLength(deflate, zlibbed.chopped(4)) << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("two gzip members")
+        << answerInChunks(gzip, members) << 0 << false << "Done" << policies;
+    QTest::newRow("two gzip members, in pieces of 7")
+        << answerWithLength(gzip, members) << 7 << false << "Done" << policies;
+    QTest::newRow("garbage after the gzip stream")
+        << answerWithLength(gzip, gzipped + "garbage!!") << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("bytes after the deflate stream")
+        << answerWithLength(deflate, zlibbed + '\0') << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("raw deflate") << answerWithLength(deflate, raw) << 0 << false << "Done"
+                                 << policies;
+    QTest::newRow("raw deflate, byte by byte, up to the close")
+        << ok + deflate + "\r\n" + raw << 1 << true << "Done" << policies;
+    // About 64 KiB that unpack to 64 MiB.
+    QTest::newRow("deflate bomb in the login's pieces")
+        << answerWithLength(deflate, coded(QByteArray(64 << 20, '\0'), BodyCoding::Zlib)) << lineEnd
+        << false << "TooLarge" << QByteArray();
+
+    QTest::newRow("a folded line joins the field before")
+        << ok + "X-A: a\r\n Content-Length: 3\r\n\r\n12345678" << 0 << true << "Done"
+        << QByteArray("12345678");
+    QTest::newRow("folded Content-Length")
+        << ok + "Content-Length: 8\r\n 3\r\n\r\n12345678" << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("Content-Length with a sign")
+        << ok + "Content-Length: +2\r\n\r\n{}" << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("NUL in a field value") << ok + "Content-Length: 2" + '\0' + " 99\r\n\r\n{}" << 0
+                                          << false << "Broken" << QByteArray();
+    QTest::newRow("bare CR in a field")
+        << ok + "X-A: a\rContent-Length: 1\r\n\r\n{}" << 0 << true << "Broken" << QByteArray();
+    QTest::newRow("Content-Length cut by the close")
+        << ok + "Content-Length: 8\r\n\r\n{}" << 0 << true << "Cut" << QByteArray();
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    for (const char *size : {"0x2", "+2", " 2"})
+        QTest::addRow("chunk size \"%s\"", size) << chunked + size + "\r\n{}\r\n0\r\n\r\n"
+                                                 << 0 << false << "Broken" << QByteArray();
+    // Taken, it would step back over the line end and read on from there.
+    QTest::newRow("chunk size \"-2\"") << chunked + "-2\r\n0\r\n\r\n"
+                                       << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("chunk-size line without end")
+        << chunked + QByteArray(2 << 20, '0') << lineEnd << false << "TooLarge" << QByteArray();
+    QTest::newRow("HTTP/2 status line") << QByteArray("HTTP/2 200\r\nContent-Length: 2\r\n\r\n{}")
+                                        << 0 << false << "Broken" << QByteArray();
+    QTest::newRow("HTTP/x.y status line")
+        << QByteArray("HTTP/x.y 200 OK\r\nContent-Length: 2\r\n\r\n{}") << 0 << false << "Broken"
+        << QByteArray();
+}
+
+// The answer reader on its own, fed as the login feeds it.
+void TestTcurl::readerReadsAsMeant()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, piece);
+    QFETCH(bool, closes);
+    QFETCH(QString, ends);
+    QFETCH(QByteArray, body);
+
+    using State = HttpAnswerReader::State;
+    const QMap<State, QString> names {{State::Reading, "Reading"},
+                                      {State::Done, "Done"},
+                                      {State::Broken, "Broken"},
+                                      {State::TooLarge, "TooLarge"},
+                                      {State::Cut, "Cut"}};
+    HttpAnswerReader reader(LoginExchange::maxHeaderSize, LoginExchange::maxAnswerSize);
+    const int step = piece > 0 ? piece : qMax(1, stream.size());
+    for (int at = 0; at < stream.size(); at += step)
+        reader.feed(stream.mid(at, step));
+    if (closes)
+        reader.finish();
+    QCOMPARE(names.value(reader.state()), ends);
+    if (reader.state() == State::Done) {
+        QCOMPARE(reader.status(), 200);
+        QCOMPARE(reader.body(), body);
+    }
+    // Never more kept than the cap and one piece, whatever came.
+    QVERIFY2(reader.body().size() <= LoginExchange::maxAnswerSize + 64 * 1024,
+             qPrintable(QString::number(reader.body().size())));
 }
 
 void TestTcurl::failuresAreErrorReports_data()
@@ -488,11 +617,28 @@ void TestTcurl::everyRequestEndsOnce_data()
                                             << "" << false;
     QTest::newRow("204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << true << "answer"
                          << "" << false;
+    // An interim answer is no answer: the time limit ends the wait.
+    const QString late = tcurl::tr("The server did not answer in time.");
     QTest::newRow("one 102, then nothing")
-        << QByteArray("HTTP/1.1 102 Processing\r\n\r\n") << true << "answer"
-        << "" << false;
-    QTest::newRow("a stream of 102s") << QByteArray() << true << "answer"
-                                      << "" << false;
+        << QByteArray("HTTP/1.1 102 Processing\r\n\r\n") << true << "timeout" << late << false;
+    QTest::newRow("a stream of 102s") << QByteArray() << true << "timeout" << late << false;
+    const QByteArray policies = R"({"Policies":{"JE.FullColorPrint":"ON"}})";
+    QTest::newRow("100 Continue, then the answer")
+        << "HTTP/1.1 100 Continue\r\n\r\n" + answerWithLength("", policies) << true << "answer"
+        << QString::fromLatin1(policies) << false;
+    QTest::newRow("101 Switching Protocols")
+        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n") << true << "error"
+        << broken << false;
+    QTest::newRow("interim answers past the head's cap")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(3000) << true << "error" << tooLarge
+        << false;
+    const QByteArray gzipped = coded(policies, BodyCoding::Gzip);
+    QTest::newRow("gzip cut short")
+        << answerWithLength("Content-Encoding: gzip\r\n", gzipped.left(gzipped.size() / 2)) << true
+        << "error" << broken << false;
+    QTest::newRow("400 Bad Request")
+        << answerWithLength("", "{}").replace("200 OK", "400 Bad Request") << true << "error"
+        << QStringLiteral("The server answered 400 Bad Request.") << false;
     QTest::newRow("two different Content-Length headers")
         << ok + "Content-Length: 40\r\nContent-Length: 5242880\r\n\r\n"
                + R"({"Policies":{"JE.FullColorPrint":"ON"}} )"
@@ -502,7 +648,6 @@ void TestTcurl::everyRequestEndsOnce_data()
                + "Content-Length: 2\r\n\r\n{}"
         << true << "error" << tooLarge << false;
     // qCompress's output past its length prefix is a zlib stream.
-    const QByteArray policies = R"({"Policies":{"JE.FullColorPrint":"ON"}})";
     const QByteArray packed = qCompress(policies).mid(4);
     QTest::newRow("a deflate-coded answer")
         << ok + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(packed.size())

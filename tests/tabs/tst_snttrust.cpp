@@ -5,6 +5,7 @@
 // asks, a server an authority vouched for is never trusted on first use, and
 // a new Verify ends the pending one.
 
+#include "CodedBody.h"
 #include "HangGuard.h"
 #include "LoginServerProcess.h"
 #include "MessageRecorder.h"
@@ -38,6 +39,9 @@ namespace {
 const QString unableText = QStringLiteral("Unable to connect to the server.");
 const QString timeOutText = QStringLiteral("The server did not answer in time.");
 const QString successStart = QStringLiteral("Server and user credentials");
+const QString successText = QStringLiteral(
+    "Server and user credentials have been authenticated and policies have been applied.\n\n"
+    "Credentials and policies will be checked again during printing.\n");
 // What the certificate question says, by case.
 const QString noAuthority = QStringLiteral("no trusted authority vouches for");
 const QString anotherHost = QStringLiteral("a trusted authority issued for another host name");
@@ -508,16 +512,29 @@ void TestSNTTrust::verifyEndsOnce_data()
     QTest::addColumn<int>("headerMiB");  // of filler lines before its answer
     QTest::addColumn<int>("timeLimitMs");
     QTest::addColumn<QString>("says");
+    // SNTColorMode after it; the stored login's answer set it On.
+    QTest::addColumn<QString>("colour");
     // An answer without text, told as any answer without a known marker.
     const QString unspecified = QStringLiteral("An unspecified error occured.");
     QTest::newRow("200 with an empty body")
-        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 0 << 3000 << unspecified;
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 0 << 3000 << unspecified
+        << "Off";
     QTest::newRow("204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << 0 << 3000
-                         << unspecified;
+                         << unspecified << "Off";
+    // An interim answer is no answer: the server is still silent.
     QTest::newRow("one 102, then nothing")
-        << QByteArray("HTTP/1.1 102 Processing\r\n\r\n") << 0 << 3000 << unspecified;
+        << QByteArray("HTTP/1.1 102 Processing\r\n\r\n") << 0 << 3000 << timeOutText << "On";
+    const QByteArray policies = R"({"Policies":{"JE.FullColorPrint":"ON"}})";
+    QTest::newRow("100 Continue, then the policies")
+        << "HTTP/1.1 100 Continue\r\n\r\n" + answerWithLength("", policies) << 0 << 3000
+        << successText << "On";
+    // Never taken for a shorter answer, whose policies would all be Off.
+    const QByteArray gzipped = coded(policies, BodyCoding::Gzip);
+    QTest::newRow("gzip body cut short")
+        << answerWithLength("Content-Encoding: gzip\r\n", gzipped.left(gzipped.size() / 2)) << 0
+        << 3000 << unableText << "On";
     // Refused at the header cap, long before the limit.
-    QTest::newRow("64 MiB of header lines") << QByteArray() << 64 << 15000 << unableText;
+    QTest::newRow("64 MiB of header lines") << QByteArray() << 64 << 15000 << unableText << "On";
 }
 
 void TestSNTTrust::verifyEndsOnce()
@@ -526,6 +543,7 @@ void TestSNTTrust::verifyEndsOnce()
     QFETCH(int, headerMiB);
     QFETCH(int, timeLimitMs);
     QFETCH(QString, says);
+    QFETCH(QString, colour);
     HangGuard guard("Verify against a server that answers oddly");
     pin(QStringLiteral("usual"));
     loadStoredLogin();
@@ -557,6 +575,7 @@ void TestSNTTrust::verifyEndsOnce()
     QCOMPARE(verifyButton->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes.first().second, says);
+    QCOMPARE(current(QStringLiteral("SNTColorMode")), colour);
 }
 
 void TestSNTTrust::reloadAndVerifyInOneTurn_data()
