@@ -146,9 +146,11 @@ private:
     // once it lasts.
     void requestsChanged();
     void showWait();
-    // After a wait: the focus on the control that had it, else on the page
-    // shown, else on the printer table.
+    // After a wait, once its answer has rebuilt what it rebuilds: the focus
+    // on the control that had it if it is still there, else on the first
+    // control of the page shown, else on the printer table.
     void restoreFocus();
+    static bool takesFocus(const QWidget *widget);
     // The write is over: after the close, the process may end.
     void writeEndedAfterClose(bool written, bool told);
     void endAfterClose();
@@ -221,6 +223,10 @@ private:
         // Starts when input is first held; the wait is shown when it fires.
         QTimer *waitTimer = nullptr;
         bool waitShown = false;
+        // Input is held for an answer.
+        bool held = false;
+        // The control that had the focus when the pages were greyed, or
+        // when the answer came.
         QPointer<QWidget> focusBeforeWait;
         // After the close: cuts a write that has not ended within its bound.
         QTimer *closeTimer = nullptr;

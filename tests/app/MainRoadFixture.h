@@ -16,6 +16,7 @@
 #include "tabs/Tab.h"
 #include "widgets/ComboBoxEx.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -320,6 +321,26 @@ public:
                 return b;
         }
         return nullptr;
+    }
+
+    // The check box of an installed option of the selected queue.
+    QCheckBox *installedOption(const QString &keyword) const
+    {
+        for (QCheckBox *box : printerTab->findChildren<QCheckBox *>()) {
+            if (box->isVisible() && box->accessibleName() == QStringLiteral("chkBx") + keyword)
+                return box;
+        }
+        return nullptr;
+    }
+
+    // Checks an installed option, as the root write then wants; whether the
+    // printer tab took it as a change.
+    bool switchInstalledOptionOn(const QString &keyword)
+    {
+        QCheckBox *box = installedOption(keyword);
+        if (box)
+            box->setChecked(true);
+        return box && printerTab->optionsChanged();
     }
 
     QTabWidget *tabWidget() const { return dialog.findChild<QTabWidget *>(); }
