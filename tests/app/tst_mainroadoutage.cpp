@@ -3,6 +3,7 @@
 // with nothing selected and nothing written.
 #include "ChildProgram.h"
 #include "MainRoadFixture.h"
+#include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestLimits.h"
 #include "TestMain.h"
@@ -26,6 +27,11 @@ const QString notAnswering =
 const QString notApplied =
     QStringLiteral("The settings were not applied: the printing system (CUPS) is not answering."
                    "\nThe printer list will be filled again as soon as it answers.");
+// The same after the installed options were written as root.
+const QString installedOnly = QStringLiteral(
+    "The installed options were written, but the settings were not applied: the printing "
+    "system (CUPS) is not answering.\nThe printer list will be filled again as soon as it "
+    "answers.");
 const QString tableNotAnswering = QStringLiteral("The printing system (CUPS) is not answering.");
 const QString noPrinter = QStringLiteral("No Tolvane printer is installed.");
 const QString waiting = QStringLiteral("Waiting for the printing system (CUPS)...");
@@ -42,7 +48,7 @@ const int patienceMs = 30000 * TestLimits::slowness;
 // long listing, while its PPDs are fetched.
 enum class Silence { Gone, Stopped, SilentSocket, StoppedDuringListing };
 
-enum class Trigger { Apply, Ok, SelectOther, ChangeOption };
+enum class Trigger { Apply, Ok, SelectOther, ChangeOption, RootWrite };
 
 // How the list comes back: by the retry, at the next activation, or at the
 // activation after one made while CUPS was still silent (its question still
@@ -120,9 +126,14 @@ private slots:
     void init() { session.reset(new RoadSession); }
     void cleanup()
     {
-        // A failed row must not leave the next one without CUPS.
+        // A failed row must not leave the next one without CUPS, nor with
+        // another PPD.
         QVERIFY2(speakAgain(), qPrintable(cups.errorText()));
         session.reset();
+        if (q1Installable)
+            QVERIFY(cups.run("lpadmin",
+                             {"-p", "Q1", "-P", SandboxCups::dataFile("queue-tolvane.ppd")}));
+        q1Installable = false;
     }
 
     void silentCupsIsToldAndTheListComesBack_data()
@@ -146,6 +157,8 @@ private slots:
             << Silence::Stopped << Trigger::ChangeOption << Back::AtActivation;
         QTest::newRow("back at the activation after one while silent")
             << Silence::Gone << Trigger::Apply << Back::AtSecondActivation;
+        QTest::newRow("stopped: Apply after a root write")
+            << Silence::Stopped << Trigger::RootWrite << Back::ByRetry;
     }
 
     void silentCupsIsToldAndTheListComesBack()
@@ -155,6 +168,17 @@ private slots:
         QFETCH(Back, back);
         const bool byActivation = back != Back::ByRetry;
 
+        // Q1 with installed options, written by the stand-ins.
+        std::unique_ptr<RootStandIns> root;
+        if (trigger == Trigger::RootWrite) {
+            root.reset(new RootStandIns);
+            root->setPassword("right");
+            QVERIFY(root->isReady());
+            q1Installable = true;
+            QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
+                                         SandboxCups::dataFile("printertab-installable.ppd")}));
+        }
+
         RoadWindow window;
         // Only the case at hand may bring the list back.
         window.dialog.setListRetryInterval(byActivation ? 24 * 3600 * 1000 : 10);
@@ -162,9 +186,13 @@ private slots:
         QVERIFY(window.select("Q1"));
         const QByteArray lpoptions = RoadSession::readFile(session->lpoptionsPath());
         QVERIFY(!lpoptions.isEmpty());
+        // The printer check the change asked for is answered first.
+        if (root)
+            QVERIFY(window.switchInstalledOptionOn("Option17") && window.settle());
         QVERIFY(silence(how));
 
         LoopTurns loop;
+        QStringList rootArgs;
         int turnsAtNotice = -1;
         session->boxes.onBox = [&] { turnsAtNotice = loop.turns; };
         switch (trigger) {
@@ -180,6 +208,16 @@ private slots:
         case Trigger::ChangeOption:
             QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
             break;
+        case Trigger::RootWrite:
+            whenPromptOpens(this, [](PasswordPrompt *prompt) { answerPrompt(prompt, "right"); });
+            window.button(QDialogButtonBox::Apply)->click();
+            // Written as root: the prompt needs no CUPS.
+            rootArgs = root->lines("args");
+            QVERIFY(!rootArgs.isEmpty());
+            QCOMPARE(rootArgs.takeFirst(), QString("Q1"));
+            rootArgs.sort();
+            QCOMPARE(rootArgs, QStringList({"Option01=True", "Option17=True", "Option8=None"}));
+            break;
         }
         // The window asked and went on: the answer comes through its event
         // loop, which kept turning until the notice.
@@ -191,8 +229,10 @@ private slots:
 
         QCOMPARE(session->boxes.boxes.size(), 1);
         const bool written = trigger == Trigger::Apply || trigger == Trigger::Ok;
-        QCOMPARE(session->boxes.boxes.first(),
-                 qMakePair(QString("Error"), written ? notApplied : notAnswering));
+        const QString told = trigger == Trigger::RootWrite ? installedOnly
+                             : written                     ? notApplied
+                                                           : notAnswering;
+        QCOMPARE(session->boxes.boxes.first(), qMakePair(QString("Error"), told));
         QVERIFY(window.dialog.isVisible());
         QCOMPARE(AppState::optionModel, nullptr);
         QCOMPARE(window.table()->rowCount(), 0);
@@ -423,6 +463,7 @@ private slots:
 
 private:
     SandboxCups cups;
+    bool q1Installable = false;
     QTcpServer silentListener;
     std::unique_ptr<RoadSession> session;
 };
