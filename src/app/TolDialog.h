@@ -178,6 +178,8 @@ private:
     void selectHeldRow();
     // An Apply ended: OK closes the window now, unless told otherwise.
     void finishApply();
+    // The "Settings applied." box, once what it says is under way.
+    void tellApplied();
     bool printersChecked(const CupsNamesAnswer &answer);
     // The selected printer is gone: unselected, with the box that says so,
     // and listed again unless `listed` (the list just shown lacks it).

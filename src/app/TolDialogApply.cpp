@@ -57,13 +57,22 @@ void TolDialog::slotButtonApply()
     writeTolpoptions(
         [this](bool written) {
             if (written)
-                showAppliedMessage();
+                tellApplied();
             // A write that ended before lpoptions brought no list.
             if (!printerTab->isListing() && printerTab->printingSystemAnswered())
                 printerTab->fillPrinterTable();
             finishApply();
         },
         WriteFor::Apply, true);
+}
+
+void TolDialog::tellApplied()
+{
+    // What the box says is done must be under way before it shows: the box
+    // runs a loop of its own inside the write's answer, which the update
+    // would otherwise wait out, and a session may end while it is open.
+    startOtherAppsUpdate(true);
+    showAppliedMessage();
 }
 
 void TolDialog::accept()
@@ -274,7 +283,7 @@ void TolDialog::installableOptionsWritten()
     writeTolpoptions(
         [this](bool written) {
             if (written)
-                showAppliedMessage();
+                tellApplied();
             finishApply();
         },
         WriteFor::ApplyAfterRootWrite);

@@ -3,11 +3,14 @@
 // with nothing selected and nothing written.
 #include "ChildProgram.h"
 #include "MainRoadFixture.h"
+#include "OtherAppFiles.h"
 #include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestLimits.h"
 #include "TestMain.h"
 
+#include "app/TerminationCloser.h"
+#include "system/AppPrintSettingsUpdater.h"
 #include "system/CommandRunner.h"
 #include "system/CupsConnection.h"
 
@@ -370,6 +373,7 @@ private slots:
         QTest::newRow("Escape during a stopped listing") << "list";
         QTest::newRow("Escape while lpoptions runs past its bound") << "write";
         QTest::newRow("Escape while a slow lpoptions runs") << "slow write";
+        QTest::newRow("SIGTERM while Settings applied. is open") << "term at box";
     }
 
     void closingEndsTheProcess()
@@ -387,10 +391,23 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(),
                     {closeChild, during, session->home.path(), session->base.path(), held});
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("closed\n")
+        // At the box the session ends: by then the other applications'
+        // update is under way (its search held), and it ends before the
+        // process does.
+        const bool atBox = during == "term at box";
+        const QByteArray closed = atBox ? "Success|Settings applied.\n" : "closed\n";
+        QTRY_VERIFY_WITH_TIMEOUT(((output += child.readAllStandardOutput()).contains(closed)
+                                  && (!atBox || QFile::exists(held + "/started")))
                                      || child.state() == QProcess::NotRunning,
                                  patienceMs);
-        QVERIFY2(output.contains("closed\n"), output.constData());
+        QVERIFY2(output.contains(closed), output.constData());
+        if (atBox) {
+            QVERIFY2(QFile::exists(held + "/started"),
+                     "the other applications' update was not under way at the box");
+            QVERIFY(!OtherAppFiles::inLineWithLetter(session->home.path()));
+            child.terminate();
+            QVERIFY(QFile(held + "/go").open(QIODevice::WriteOnly));
+        }
         if (during == "slow write") {
             // Longer than any answer of CUPS may take, within lpoptions' own.
             QTest::qWait(CupsConnection::answerLimitMs() + 1000);
@@ -412,7 +429,9 @@ private slots:
         // A cut write: the settings file has the new size, lpoptions'
         // defaults the old one, and the user was told.
         QCOMPARE(output.count(writeErrorLine), cut ? 1 : 0);
-        QVERIFY2(!output.contains("Success|"), output.constData());
+        QVERIFY2(atBox || !output.contains("Success|"), output.constData());
+        if (atBox)
+            QVERIFY(OtherAppFiles::inLineWithLetter(session->home.path()));
         if (duringWrite) {
             QVERIFY(session->cfgLinesOf("Q1").contains("PageSize=Letter;A4"));
             QCOMPARE(session->lpoptionsOf("Q1"),
@@ -468,6 +487,31 @@ private:
     std::unique_ptr<RoadSession> session;
 };
 
+// The child of closingEndsTheProcess ended by SIGTERM: Apply, with the home
+// search of the other applications' update held until `held`/go exists;
+// "Settings applied." a real box, open until the event loop ends.
+int termAtBoxInChild(RoadWindow &window, char **argv)
+{
+    const QString home = QString::fromLocal8Bit(argv[3]);
+    if (!window.settle() || !window.select("Q1"))
+        return 11;
+    AppPrintSettingsUpdater::finishPendingUpdates();
+    if (!OtherAppFiles::put(home) || !window.tab->choose(window.tab->pageSize, "Letter")
+        || !window.settle())
+        return 11;
+    const HeldFind find(QString::fromLocal8Bit(argv[5]));
+    MessageBoxes::setHandler([](QMessageBox::Icon icon, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons) {
+        std::printf("%s|%s\n", qPrintable(title), qPrintable(QString(text).replace('\n', ' ')));
+        std::fflush(stdout);
+        return QMessageBox::StandardButton(QMessageBox(icon, title, text, buttons).exec());
+    });
+    // As the program's main.
+    const TerminationCloser closer(&window.dialog);
+    window.button(QDialogButtonBox::Apply)->click();
+    return window.dialog.runUntilEnded();
+}
+
 // The child of closingEndsTheProcess: the window as the program runs it,
 // closed with Escape during the listing or while lpoptions is held.
 int closeWindowInChild(char **argv)
@@ -485,6 +529,8 @@ int closeWindowInChild(char **argv)
     RoadWindow window(false);
     if (!QTest::qWaitForWindowExposed(&window.dialog))
         return 10;
+    if (during == "term at box")
+        return termAtBoxInChild(window, argv);
     if (during != "list") {
         if (!window.settle() || !window.select("Q1")
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
