@@ -51,7 +51,9 @@ const int patienceMs = 30000 * TestLimits::slowness;
 // long listing, while its PPDs are fetched.
 enum class Silence { Gone, Stopped, SilentSocket, StoppedDuringListing };
 
-enum class Trigger { Apply, Ok, SelectOther, ChangeOption, RootWrite };
+// RootWriteAfterNotice: the password typed only after the printer was
+// unselected, with its notice, under the open prompt.
+enum class Trigger { Apply, Ok, SelectOther, ChangeOption, RootWrite, RootWriteAfterNotice };
 
 // How the list comes back: by the retry, at the next activation, or at the
 // activation after one made while CUPS was still silent (its question still
@@ -162,6 +164,8 @@ private slots:
             << Silence::Gone << Trigger::Apply << Back::AtSecondActivation;
         QTest::newRow("stopped: Apply after a root write")
             << Silence::Stopped << Trigger::RootWrite << Back::ByRetry;
+        QTest::newRow("stopped: the password typed after the notice")
+            << Silence::Stopped << Trigger::RootWriteAfterNotice << Back::ByRetry;
     }
 
     void silentCupsIsToldAndTheListComesBack()
@@ -173,7 +177,7 @@ private slots:
 
         // Q1 with installed options, written by the stand-ins.
         std::unique_ptr<RootStandIns> root;
-        if (trigger == Trigger::RootWrite) {
+        if (trigger == Trigger::RootWrite || trigger == Trigger::RootWriteAfterNotice) {
             root.reset(new RootStandIns);
             root->setPassword("right");
             QVERIFY(root->isReady());
@@ -189,13 +193,17 @@ private slots:
         QVERIFY(window.select("Q1"));
         const QByteArray lpoptions = RoadSession::readFile(session->lpoptionsPath());
         QVERIFY(!lpoptions.isEmpty());
-        // The printer check the change asked for is answered first.
-        if (root)
+        // The printer check the change asks for is answered first, or only
+        // once CUPS is silent.
+        if (trigger == Trigger::RootWrite)
             QVERIFY(window.switchInstalledOptionOn("Option17") && window.settle());
         QVERIFY(silence(how));
+        if (trigger == Trigger::RootWriteAfterNotice)
+            QVERIFY(window.switchInstalledOptionOn("Option17"));
 
         LoopTurns loop;
         QStringList rootArgs;
+        bool unselectedFirst = false;
         int turnsAtNotice = -1;
         session->boxes.onBox = [&] { turnsAtNotice = loop.turns; };
         switch (trigger) {
@@ -221,21 +229,42 @@ private slots:
             rootArgs.sort();
             QCOMPARE(rootArgs, QStringList({"Option01=True", "Option17=True", "Option8=None"}));
             break;
+        case Trigger::RootWriteAfterNotice:
+            // The check the change asked for, or the listing Apply asked
+            // for, whichever fails first, tells: by a box, or by the list
+            // alone when the list failed first.
+            whenPromptOpens(this, [&unselectedFirst](PasswordPrompt *prompt) {
+                unselectedFirst =
+                    QTest::qWaitFor([] { return !AppState::optionModel; }, patienceMs);
+                answerPrompt(prompt, "right");
+            });
+            window.button(QDialogButtonBox::Apply)->click();
+            QVERIFY(unselectedFirst);
+            QCOMPARE(window.printerTab->tableNotice(), tableNotAnswering);
+            // Nothing run as root for a printer no longer selected.
+            QVERIFY(root->lines("sudo.log").isEmpty());
+            QVERIFY(root->lines("args").isEmpty());
+            break;
         }
-        // The window asked and went on: the answer comes through its event
-        // loop, which kept turning until the notice.
-        QVERIFY(window.dialog.awaitsCups());
-        QVERIFY(session->boxes.boxes.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!session->boxes.boxes.isEmpty(), patienceMs);
-        if (how != Silence::Gone)
-            QVERIFY(turnsAtNotice > 0);
-
-        QCOMPARE(session->boxes.boxes.size(), 1);
         const bool written = trigger == Trigger::Apply || trigger == Trigger::Ok;
         const QString told = trigger == Trigger::RootWrite ? installedOnly
                              : written                     ? notApplied
                                                            : notAnswering;
-        QCOMPARE(session->boxes.boxes.first(), qMakePair(QString("Error"), told));
+        if (trigger == Trigger::RootWriteAfterNotice) {
+            QVERIFY(session->boxes.boxes.size() <= 1);
+        } else {
+            // The window asked and went on: the answer comes through its
+            // event loop, which kept turning until the notice.
+            QVERIFY(window.dialog.awaitsCups());
+            QVERIFY(session->boxes.boxes.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!session->boxes.boxes.isEmpty(), patienceMs);
+            if (how != Silence::Gone)
+                QVERIFY(turnsAtNotice > 0);
+            QCOMPARE(session->boxes.boxes.size(), 1);
+        }
+        const int boxesTold = session->boxes.boxes.size();
+        if (boxesTold > 0)
+            QCOMPARE(session->boxes.boxes.first(), qMakePair(QString("Error"), told));
         QVERIFY(window.dialog.isVisible());
         QCOMPARE(AppState::optionModel, nullptr);
         QCOMPARE(window.table()->rowCount(), 0);
@@ -292,7 +321,7 @@ private slots:
         QCOMPARE(AppState::optionModel, nullptr);
         QVERIFY(window.table()->selectedItems().isEmpty());
         QVERIFY(!window.button(QDialogButtonBox::Ok)->isEnabled());
-        QCOMPARE(session->boxes.boxes.size(), 1);
+        QCOMPARE(session->boxes.boxes.size(), boxesTold);
         QCOMPARE(RoadSession::readFile(session->lpoptionsPath()), lpoptions);
         QVERIFY(!QFile::exists(session->cfgPath("Q2")));
 
