@@ -528,7 +528,7 @@ int termAtBoxInChild(RoadWindow &window, char **argv)
     if (!OtherAppFiles::put(home) || !window.tab->choose(window.tab->pageSize, "Letter")
         || !window.settle())
         return 11;
-    const HeldFind find(QString::fromLocal8Bit(argv[5]));
+    const HeldCommand find(QString::fromLocal8Bit(argv[5]), false, "find");
     MessageBoxes::setHandler([](QMessageBox::Icon icon, const QString &title, const QString &text,
                                 QMessageBox::StandardButtons buttons) {
         std::printf("%s|%s\n", qPrintable(title), qPrintable(QString(text).replace('\n', ' ')));
@@ -554,7 +554,7 @@ int closeWindowInChild(char **argv)
     CommandRunner::setTimeoutMs(during == "write" ? 6000 : 15000);
     // Goes after the window: its worker kills the held run before the
     // stand-in is let go, so nothing finishes a cut write.
-    std::unique_ptr<HeldLpoptions> held;
+    std::unique_ptr<HeldCommand> held;
     RoadWindow window(false);
     if (!QTest::qWaitForWindowExposed(&window.dialog))
         return 10;
@@ -564,7 +564,7 @@ int closeWindowInChild(char **argv)
         if (!window.settle() || !window.select("Q1")
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
             return 11;
-        held.reset(new HeldLpoptions(QString::fromLocal8Bit(argv[5]), false));
+        held.reset(new HeldCommand(QString::fromLocal8Bit(argv[5]), false));
         window.button(QDialogButtonBox::Apply)->click();
         if (!QTest::qWaitFor([&held] { return held->started(); }, patienceMs))
             return 12;

@@ -1,13 +1,11 @@
 // Other applications' print settings in a home folder, as they stand before
-// an Apply, and whether an Apply has brought them into line; a `find` that
-// lists the home folder only when the test says so.
+// an Apply, and whether an Apply has brought them into line.
 #pragma once
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QString>
 
 namespace OtherAppFiles {
@@ -61,39 +59,3 @@ inline bool inLineWithLetter(const QString &home)
 }
 
 } // namespace OtherAppFiles
-
-// A `find` first on PATH that lists only once `dir`/go exists, and makes
-// `dir`/started when it is run: the home search under way, held.
-class HeldFind
-{
-public:
-    explicit HeldFind(const QString &dir)
-        : folder(dir)
-        , path(qgetenv("PATH"))
-    {
-        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable("find"));
-        const QByteArray at = QFile::encodeName(dir);
-        QDir().mkpath(dir);
-        QFile standIn(dir + QStringLiteral("/find"));
-        if (!standIn.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(standIn.fileName()));
-        standIn.write("#!/bin/sh\ntouch '" + at + "/started'\nwhile [ ! -e '" + at
-                      + "/go' ]; do sleep 0.02; done\nexec '" + real + "' \"$@\"\n");
-        standIn.close();
-        standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", at + ":" + path);
-    }
-    // A row that failed leaves nothing held.
-    ~HeldFind()
-    {
-        release();
-        qputenv("PATH", path);
-    }
-
-    bool started() const { return QFile::exists(folder + QStringLiteral("/started")); }
-    void release() { QFile(folder + QStringLiteral("/go")).open(QIODevice::WriteOnly); }
-
-private:
-    QString folder;
-    QByteArray path;
-};
