@@ -1287,6 +1287,12 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>The settings were not applied: the printing system (CUPS) is not answering.
 The printer list will be filled again as soon as it answers.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printing system (CUPS) is not answering.
+The printer list will be filled again as soon as it answers.</source>
+        <translation>The installed options were written, but the settings were not applied: the printing system (CUPS) is not answering.
+The printer list will be filled again as soon as it answers.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1287,6 +1287,12 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>Le impostazioni non sono state applicate: il sistema di stampa (CUPS) non risponde.
 L&apos;elenco delle stampanti verrà compilato di nuovo appena risponderà.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printing system (CUPS) is not answering.
+The printer list will be filled again as soon as it answers.</source>
+        <translation>Le opzioni installate sono state scritte, ma le impostazioni non sono state applicate: il sistema di stampa (CUPS) non risponde.
+L&apos;elenco delle stampanti verrà compilato di nuovo appena risponderà.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1288,6 +1288,12 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>La configuración no se aplicó: el sistema de impresión (CUPS) no responde.
 La lista de impresoras se volverá a rellenar en cuanto responda.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printing system (CUPS) is not answering.
+The printer list will be filled again as soon as it answers.</source>
+        <translation>Las opciones instaladas se escribieron, pero la configuración no se aplicó: el sistema de impresión (CUPS) no responde.
+La lista de impresoras se volverá a rellenar en cuanto responda.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

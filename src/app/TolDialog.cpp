@@ -401,11 +401,20 @@ void TolDialog::requestsChanged()
         if (work.waitShown) {
             work.waitShown = false;
             showWait();
-        } else {
-            restoreFocus();
+        }
+        if (work.held) {
+            work.held = false;
+            // The control that has the focus now, or had it before the
+            // pages were greyed, may be gone once the answer has rebuilt the
+            // page: the focus is put right after that.
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && focused->window() == this && takesFocus(focused))
+                work.focusBeforeWait = focused;
+            QTimer::singleShot(0, this, &TolDialog::restoreFocus);
         }
         return;
     }
+    work.held = true;
     if (work.waitShown)
         showWait();
     else if (!work.waitTimer->isActive())
@@ -426,24 +435,30 @@ void TolDialog::showWait()
     printerTab->showWaiting(work.waitShown);
     enableOptionPages();
     showWriteButtons();
-    if (!work.waitShown)
-        restoreFocus();
+}
+
+bool TolDialog::takesFocus(const QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled()
+           && (widget->focusPolicy() & Qt::TabFocus);
 }
 
 void TolDialog::restoreFocus()
 {
-    const auto takes = [](const QWidget *widget) {
-        return widget && widget->isVisible() && widget->isEnabled()
-               && (widget->focusPolicy() & Qt::TabFocus);
-    };
-    // Nothing is taken from a popup, a box or another window.
-    const QWidget *focused = QApplication::focusWidget();
-    if (!isActiveWindow() || QApplication::activePopupWidget()
-        || (focused && (focused->window() != this || takes(focused))))
+    const auto takes = &TolDialog::takesFocus;
+    // Waiting again: once that wait ends.
+    if (work.held)
         return;
     QWidget *target = work.focusBeforeWait;
     work.focusBeforeWait.clear();
-    // The page shown may be another than the one the control is on.
+    // Nothing is taken from a popup, a box or another window.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!isVisible() || !isActiveWindow() || QApplication::activePopupWidget()
+        || (focused && focused->window() != this))
+        return;
+    // A control hidden by the rebuild handed the focus down the chain (to
+    // the tab bar, say): the control that had it takes it back, else the
+    // page shown, which may be another than the one the control was on.
     if (!takes(target)) {
         target = nullptr;
         QWidget *page = tabWidget->currentWidget();

@@ -39,6 +39,18 @@ class TolDialog : public TabOwner, public PasswordPromptOwner
     Q_OBJECT
 
 public:
+    // Whom a write of the user's defaults is for.
+    enum class WriteFor {
+        // The first write of a selection: nothing the user chose. It is
+        // dropped when another row is chosen before it writes anything.
+        Selection,
+        Apply,
+        // Apply, once the installed options were written as root.
+        ApplyAfterRootWrite
+    };
+    // What a silence of CUPS took from the user.
+    enum class LostWrite { None, Settings, SettingsAfterInstalledOptions };
+
     explicit TolDialog(QWidget *parent = nullptr);
     ~TolDialog() override;
 
@@ -56,10 +68,8 @@ public:
     // `then` learns whether it all succeeded. Needs a current option model.
     // With `thenList`, the printer list is read again once lpoptions ran
     // (asked meanwhile where it can be).
-    // A `replaceable` write (the first one of a selection) is dropped when
-    // another row is chosen before it writes anything.
-    void writeTolpoptions(std::function<void(bool written)> then = {}, bool thenList = false,
-                          bool replaceable = false);
+    void writeTolpoptions(std::function<void(bool written)> then = {},
+                          WriteFor what = WriteFor::Apply, bool thenList = false);
     void writeInstallableOptionsAsRoot();
     void openPasswordPrompt(const QString &optionText);
     void commitInstallableOptions();
@@ -146,9 +156,11 @@ private:
     // once it lasts.
     void requestsChanged();
     void showWait();
-    // After a wait: the focus on the control that had it, else on the page
-    // shown, else on the printer table.
+    // After a wait, once its answer has rebuilt what it rebuilds: the focus
+    // on the control that had it if it is still there, else on the first
+    // control of the page shown, else on the printer table.
     void restoreFocus();
+    static bool takesFocus(const QWidget *widget);
     // The write is over: after the close, the process may end.
     void writeEndedAfterClose(bool written, bool told);
     void endAfterClose();
@@ -166,18 +178,21 @@ private:
     void selectHeldRow();
     // An Apply ended: OK closes the window now, unless told otherwise.
     void finishApply();
+    // The "Settings applied." box, once what it says is under way.
+    void tellApplied();
     bool printersChecked(const CupsNamesAnswer &answer);
     // The selected printer is gone: unselected, with the box that says so,
     // and listed again unless `listed` (the list just shown lacks it).
     void selectedPrinterGone(bool listed = false);
     // A write to `printer` that failed, told from the printer names CUPS
-    // gave then; lost: the printer is not among them; asked: the user asked
-    // for the write (Apply, OK), which is then told as not applied.
-    void writeFailed(const CupsNamesAnswer &answer, const QString &printer, bool lost, bool asked);
+    // gave then; lost: the printer is not among them. A write the user asked
+    // for (Apply, OK) is then told as not applied.
+    void writeFailed(const CupsNamesAnswer &answer, const QString &printer, bool lost,
+                     WriteFor what);
     void listShown();
-    // CUPS gave no answer: unselects, empties the list and says so, and that
-    // the user's write was lost with it.
-    void printingSystemNotAnswering(bool writeLost = false);
+    // CUPS gave no answer: unselects, empties the list and says so, and what
+    // of the user's write was lost with it.
+    void printingSystemNotAnswering(LostWrite lost = LostWrite::None);
     // With no printer selected, lists the printers again when CUPS answers
     // after a silence or its queues changed.
     void refillIdleList();
@@ -221,6 +236,10 @@ private:
         // Starts when input is first held; the wait is shown when it fires.
         QTimer *waitTimer = nullptr;
         bool waitShown = false;
+        // Input is held for an answer.
+        bool held = false;
+        // The control that had the focus when the pages were greyed, or
+        // when the answer came.
         QPointer<QWidget> focusBeforeWait;
         // After the close: cuts a write that has not ended within its bound.
         QTimer *closeTimer = nullptr;

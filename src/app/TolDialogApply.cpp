@@ -57,13 +57,22 @@ void TolDialog::slotButtonApply()
     writeTolpoptions(
         [this](bool written) {
             if (written)
-                showAppliedMessage();
+                tellApplied();
             // A write that ended before lpoptions brought no list.
             if (!printerTab->isListing() && printerTab->printingSystemAnswered())
                 printerTab->fillPrinterTable();
             finishApply();
         },
-        true);
+        WriteFor::Apply, true);
+}
+
+void TolDialog::tellApplied()
+{
+    // What the box says is done must be under way before it shows: the box
+    // runs a loop of its own inside the write's answer, which the update
+    // would otherwise wait out, and a session may end while it is open.
+    startOtherAppsUpdate(true);
+    showAppliedMessage();
 }
 
 void TolDialog::accept()
@@ -131,8 +140,9 @@ void TolDialog::endAfterClose()
     emit ended();
 }
 
-void TolDialog::writeTolpoptions(std::function<void(bool)> then, bool thenList, bool replaceable)
+void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, bool thenList)
 {
+    const bool replaceable = what == WriteFor::Selection;
     // All the write needs, as the window shows it now: nothing the window
     // does later reaches it, and its outcome is told for this queue.
     const QString printer = AppState::optionModel->printerName();
@@ -155,19 +165,17 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, bool thenList, 
         selectHeldRow();
     };
     // lpoptions or the PPD read failed: the names, asked again, tell why.
-    // The first write of a selection writes nothing the user chose.
-    const bool asked = !replaceable;
-    const auto failed = [this, done, printer, asked]() {
+    const auto failed = [this, done, printer, what]() {
         if (requests->isClosed()) {
             done(false, false);
             return;
         }
-        requests->askNamesForWrite([this, done, printer, asked](const CupsNamesAnswer &answer) {
+        requests->askNamesForWrite([this, done, printer, what](const CupsNamesAnswer &answer) {
             if (requests->isClosed()) {
                 done(false, false);
                 return;
             }
-            writeFailed(answer, printer, false, asked);
+            writeFailed(answer, printer, false, what);
             done(false, true);
         });
     };
@@ -177,7 +185,7 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, bool thenList, 
         requests->writeCommitted();
         if (!answer.answered || !answer.names.contains(printer)) {
             if (!requests->isClosed())
-                writeFailed(answer, printer, true, asked);
+                writeFailed(answer, printer, true, what);
             done(false, !requests->isClosed());
             return;
         }
@@ -228,11 +236,15 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, bool thenList, 
 }
 
 void TolDialog::writeFailed(const CupsNamesAnswer &answer, const QString &printer, bool lost,
-                            bool asked)
+                            WriteFor what)
 {
-    // A CUPS that stopped answering is told as such, not as a lost printer.
+    // A CUPS that stopped answering is told as such, not as a lost printer;
+    // the first write of a selection writes nothing the user chose.
     if (!answer.answered) {
-        printingSystemNotAnswering(asked);
+        printingSystemNotAnswering(what == WriteFor::Selection ? LostWrite::None
+                                   : what == WriteFor::Apply
+                                       ? LostWrite::Settings
+                                       : LostWrite::SettingsAfterInstalledOptions);
         return;
     }
     showWriteError();
@@ -268,11 +280,13 @@ void TolDialog::commitInstallableOptions()
 void TolDialog::installableOptionsWritten()
 {
     commitInstallableOptions();
-    writeTolpoptions([this](bool written) {
-        if (written)
-            showAppliedMessage();
-        finishApply();
-    });
+    writeTolpoptions(
+        [this](bool written) {
+            if (written)
+                tellApplied();
+            finishApply();
+        },
+        WriteFor::ApplyAfterRootWrite);
 }
 
 void TolDialog::updateOtherAppsPrintSettings(const QString &pageSize)

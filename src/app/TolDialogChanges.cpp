@@ -25,15 +25,26 @@ namespace {
 // which keep moving each other's widgets cannot loop forever.
 const int lastChainedPass = 10;
 
-void showNotAnswering(bool writeLost)
+void showNotAnswering(TolDialog::LostWrite lost)
 {
-    MessageBoxes::show(
-        QMessageBox::NoIcon, TolDialog::tr("Error"),
-        writeLost ? TolDialog::tr("The settings were not applied: the printing system (CUPS) is "
-                                  "not answering.\nThe printer list will be filled again as soon "
-                                  "as it answers.")
-                  : TolDialog::tr("The printing system (CUPS) is not answering.\nThe printer "
-                                  "list will be filled again as soon as it answers."));
+    QString text;
+    switch (lost) {
+    case TolDialog::LostWrite::None:
+        text = TolDialog::tr("The printing system (CUPS) is not answering.\nThe printer list "
+                             "will be filled again as soon as it answers.");
+        break;
+    case TolDialog::LostWrite::Settings:
+        text = TolDialog::tr("The settings were not applied: the printing system (CUPS) is not "
+                             "answering.\nThe printer list will be filled again as soon as it "
+                             "answers.");
+        break;
+    case TolDialog::LostWrite::SettingsAfterInstalledOptions:
+        text = TolDialog::tr("The installed options were written, but the settings were not "
+                             "applied: the printing system (CUPS) is not answering.\nThe printer "
+                             "list will be filled again as soon as it answers.");
+        break;
+    }
+    MessageBoxes::show(QMessageBox::NoIcon, TolDialog::tr("Error"), text);
 }
 
 void showPrintersChanged()
@@ -188,11 +199,11 @@ void TolDialog::selectedPrinterGone(bool listed)
     showPrintersChanged();
 }
 
-void TolDialog::printingSystemNotAnswering(bool writeLost)
+void TolDialog::printingSystemNotAnswering(LostWrite lost)
 {
     // Once per silence: every request pending then fails the same way. A
     // write the user asked for is told whatever was said before.
-    const bool told = !printerTab->printingSystemAnswered() && !writeLost;
+    const bool told = !printerTab->printingSystemAnswered() && lost == LostWrite::None;
     // The queues are most likely still there, but nothing can be selected
     // or written until CUPS answers again. Unselected also without a model:
     // a selection that just failed left the tabs of the printer before.
@@ -202,7 +213,7 @@ void TolDialog::printingSystemNotAnswering(bool writeLost)
     printerTab->showNotAnswering();
     tabWidget->setCurrentIndex(0);
     if (!told)
-        showNotAnswering(writeLost);
+        showNotAnswering(lost);
     requests->scheduleRetry();
 }
 
@@ -311,7 +322,7 @@ void TolDialog::selectionAnswered(bool answered)
         printerTab->releaseReplacedModels();
 
     if (!cfgFileExists(AppState::optionModel->printerName())) {
-        writeTolpoptions([this](bool) { finishPrinterChange(); }, false, true);
+        writeTolpoptions([this](bool) { finishPrinterChange(); }, WriteFor::Selection);
         return;
     }
     finishPrinterChange();

@@ -1,5 +1,6 @@
 #include "app/AppTranslators.h"
 #include "app/TelemetryOption.h"
+#include "app/TerminationCloser.h"
 #include "app/TolDialog.h"
 #include "net/tcurl.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     int result;
     {
         TolDialog window;
+        // A session that ends: closed as by the user, so that nothing under
+        // way is lost.
+        TerminationCloser closer(&window);
         window.show();
         result = window.runUntilEnded();
     }

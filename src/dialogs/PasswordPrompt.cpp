@@ -56,6 +56,8 @@ PasswordPrompt::PasswordPrompt(PasswordPromptOwner *owner, const QString &option
 
     passwordField->setFocus();
     owner->setApplyOk(false);
+    if (AppState::optionModel)
+        printer = AppState::optionModel->printerName();
 }
 
 void PasswordPrompt::showPromptText()
@@ -72,6 +74,14 @@ void PasswordPrompt::okButtonSlot()
     const QString password = passwordField->text();
     const RootMethod rootMethod =
         method == QLatin1String("sudo") ? RootMethod::Sudo : RootMethod::Su;
+
+    // The window unselected the printer meanwhile (CUPS fell silent, or the
+    // queue went), with a box of its own: its installed options are not
+    // written for another printer, nor for none.
+    if (!AppState::optionModel || AppState::optionModel->printerName() != printer) {
+        reject();
+        return;
+    }
 
     sudoInvalidate();
     if (runPpdWriter(password, rootMethod, optionsText) != 0) {

@@ -26,7 +26,8 @@ protected:
 
 // Asks for the root password and has the queue's installable options
 // written into its PPD as root. Only after a successful write does the main
-// window go on with its usual write of the user's defaults.
+// window go on with its usual write of the user's defaults. Nothing is
+// written once the printer it was opened for is no longer selected.
 class PasswordPrompt : public QDialog
 {
     Q_OBJECT
@@ -59,6 +60,8 @@ private slots:
 private:
     PasswordPromptOwner *owner;
     QString optionsText;
+    // The printer whose installed options the prompt writes.
+    QString printer;
     QLabel *promptLabel;
     ComboBoxEx *methodBox;
     QLineEdit *passwordField;

@@ -16,6 +16,7 @@
 #include "tabs/Tab.h"
 #include "widgets/ComboBoxEx.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -193,22 +194,23 @@ public:
     MessageRecorder boxes;
 };
 
-// An lpoptions first on PATH that holds until the test gives the word:
-// before the real one runs, or after it (its status kept). Put in place
-// after the selection, whose first write it would hold too.
-class HeldLpoptions
+// A program (lpoptions, find) first on PATH that holds until the test gives
+// the word: before the real one runs, or after it (its status kept). An
+// lpoptions is put in place after the selection, whose first write it would
+// hold too.
+class HeldCommand
 {
 public:
-    HeldLpoptions(const QString &dir, bool afterRun)
+    HeldCommand(const QString &dir, bool afterRun, const char *program = "lpoptions")
         : folder(dir)
         , path(qgetenv("PATH"))
     {
-        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable("lpoptions"));
+        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(program));
         const QByteArray at = QFile::encodeName(dir);
         const QByteArray hold =
             "touch '" + at + "/started'\nwhile [ ! -e '" + at + "/go' ]; do sleep 0.02; done\n";
         QDir().mkpath(dir);
-        QFile standIn(dir + "/lpoptions");
+        QFile standIn(dir + "/" + program);
         if (!standIn.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(standIn.fileName()));
         standIn.write("#!/bin/sh\n");
@@ -219,7 +221,7 @@ public:
         qputenv("PATH", at + ":" + path);
     }
     // A row that failed leaves nothing held.
-    ~HeldLpoptions()
+    ~HeldCommand()
     {
         release();
         qputenv("PATH", path);
@@ -324,6 +326,26 @@ public:
                 return b;
         }
         return nullptr;
+    }
+
+    // The check box of an installed option of the selected queue.
+    QCheckBox *installedOption(const QString &keyword) const
+    {
+        for (QCheckBox *box : printerTab->findChildren<QCheckBox *>()) {
+            if (box->isVisible() && box->accessibleName() == QStringLiteral("chkBx") + keyword)
+                return box;
+        }
+        return nullptr;
+    }
+
+    // Checks an installed option, as the root write then wants; whether the
+    // printer tab took it as a change.
+    bool switchInstalledOptionOn(const QString &keyword)
+    {
+        QCheckBox *box = installedOption(keyword);
+        if (box)
+            box->setChecked(true);
+        return box && printerTab->optionsChanged();
     }
 
     QTabWidget *tabWidget() const { return dialog.findChild<QTabWidget *>(); }

@@ -234,10 +234,10 @@ private slots:
         RoadWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
         QVERIFY(window.select(meanwhile == Meanwhile::InstalledOption ? "Inst" : queue));
-        std::unique_ptr<HeldLpoptions> held;
+        std::unique_ptr<HeldCommand> held;
         if (meanwhile == Meanwhile::Option || meanwhile == Meanwhile::RemovedDuring)
-            held.reset(new HeldLpoptions(session->work.path() + "/held",
-                                         meanwhile == Meanwhile::RemovedDuring));
+            held.reset(new HeldCommand(session->work.path() + "/held",
+                                       meanwhile == Meanwhile::RemovedDuring));
 
         if (meanwhile == Meanwhile::InstalledOption) {
             // The old queue's installed option, clicked while the new

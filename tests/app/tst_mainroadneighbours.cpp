@@ -5,6 +5,8 @@
 #include "ChildProgram.h"
 #include "HangGuard.h"
 #include "MainRoadFixture.h"
+#include "OtherAppFiles.h"
+#include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestMain.h"
 
@@ -50,7 +52,10 @@ private slots:
         originalPath = qgetenv("PATH");
         realFind = QStandardPaths::findExecutable(QStringLiteral("find"));
         QVERIFY(!realFind.isEmpty());
-        QVERIFY2(cups.start({{"queue-tolvane.ppd", "Q1"}}), qPrintable(cups.errorText()));
+        // Office has installed options, which Apply writes as root first.
+        QVERIFY2(
+            cups.start({{"queue-tolvane.ppd", "Q1"}, {"printertab-installable.ppd", "Office"}}),
+            qPrintable(cups.errorText()));
     }
 
     void init()
@@ -110,6 +115,47 @@ private slots:
         QCOMPARE(homeFile(lockedRegistry), collateOn);
         QCOMPARE(QFileInfo(session->home.filePath(hugeBackup)).size(), hugeSize);
         QVERIFY(window.dialog.isVisible());
+    }
+
+    void filesAreInLineOnceAppliedIsTold_data()
+    {
+        QTest::addColumn<bool>("rootWrite");
+        QTest::newRow("Apply") << false;
+        QTest::newRow("Apply after a root write") << true;
+    }
+
+    // "Settings applied." says the other applications' settings are in line
+    // too: they are, while the box is still open, however long it stays.
+    void filesAreInLineOnceAppliedIsTold()
+    {
+        QFETCH(bool, rootWrite);
+        RootStandIns root;
+        root.setPassword(QStringLiteral("right"));
+        QVERIFY(root.isReady());
+        RoadWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+        QVERIFY(window.select(rootWrite ? "Office" : "Q1"));
+        AppPrintSettingsUpdater::finishPendingUpdates();
+        const QString home = session->home.path();
+        QVERIFY(OtherAppFiles::put(home));
+        QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
+        if (rootWrite) {
+            QVERIFY(window.switchInstalledOptionOn("Option17"));
+            whenPromptOpens(this, [](PasswordPrompt *prompt) { answerPrompt(prompt, "right"); });
+        }
+
+        // The box is open for as long as its loop runs: until the files are
+        // in line, or the bound.
+        bool inLineWhileOpen = false;
+        session->boxes.onBox = [&] {
+            if (session->boxes.boxes.last().second == applied)
+                inLineWhileOpen = QTest::qWaitFor(
+                    [&home] { return OtherAppFiles::inLineWithLetter(home); }, TestLimits::waitMs);
+        };
+        window.click(QDialogButtonBox::Apply);
+        QCOMPARE(session->boxes.boxes, (QList<QPair<QString, QString>> {{"Success", applied}}));
+        QVERIFY(inLineWhileOpen);
+        QCOMPARE(root.lines("args").value(0), QString(rootWrite ? "Office" : ""));
     }
 
     void secondApplyEditsLast()

@@ -3,10 +3,14 @@
 // with nothing selected and nothing written.
 #include "ChildProgram.h"
 #include "MainRoadFixture.h"
+#include "OtherAppFiles.h"
+#include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestLimits.h"
 #include "TestMain.h"
 
+#include "app/TerminationCloser.h"
+#include "system/AppPrintSettingsUpdater.h"
 #include "system/CommandRunner.h"
 #include "system/CupsConnection.h"
 
@@ -26,6 +30,11 @@ const QString notAnswering =
 const QString notApplied =
     QStringLiteral("The settings were not applied: the printing system (CUPS) is not answering."
                    "\nThe printer list will be filled again as soon as it answers.");
+// The same after the installed options were written as root.
+const QString installedOnly = QStringLiteral(
+    "The installed options were written, but the settings were not applied: the printing "
+    "system (CUPS) is not answering.\nThe printer list will be filled again as soon as it "
+    "answers.");
 const QString tableNotAnswering = QStringLiteral("The printing system (CUPS) is not answering.");
 const QString noPrinter = QStringLiteral("No Tolvane printer is installed.");
 const QString waiting = QStringLiteral("Waiting for the printing system (CUPS)...");
@@ -42,7 +51,9 @@ const int patienceMs = 30000 * TestLimits::slowness;
 // long listing, while its PPDs are fetched.
 enum class Silence { Gone, Stopped, SilentSocket, StoppedDuringListing };
 
-enum class Trigger { Apply, Ok, SelectOther, ChangeOption };
+// RootWriteAfterNotice: the password typed only after the printer was
+// unselected, with its notice, under the open prompt.
+enum class Trigger { Apply, Ok, SelectOther, ChangeOption, RootWrite, RootWriteAfterNotice };
 
 // How the list comes back: by the retry, at the next activation, or at the
 // activation after one made while CUPS was still silent (its question still
@@ -120,9 +131,14 @@ private slots:
     void init() { session.reset(new RoadSession); }
     void cleanup()
     {
-        // A failed row must not leave the next one without CUPS.
+        // A failed row must not leave the next one without CUPS, nor with
+        // another PPD.
         QVERIFY2(speakAgain(), qPrintable(cups.errorText()));
         session.reset();
+        if (q1Installable)
+            QVERIFY(cups.run("lpadmin",
+                             {"-p", "Q1", "-P", SandboxCups::dataFile("queue-tolvane.ppd")}));
+        q1Installable = false;
     }
 
     void silentCupsIsToldAndTheListComesBack_data()
@@ -146,6 +162,10 @@ private slots:
             << Silence::Stopped << Trigger::ChangeOption << Back::AtActivation;
         QTest::newRow("back at the activation after one while silent")
             << Silence::Gone << Trigger::Apply << Back::AtSecondActivation;
+        QTest::newRow("stopped: Apply after a root write")
+            << Silence::Stopped << Trigger::RootWrite << Back::ByRetry;
+        QTest::newRow("stopped: the password typed after the notice")
+            << Silence::Stopped << Trigger::RootWriteAfterNotice << Back::ByRetry;
     }
 
     void silentCupsIsToldAndTheListComesBack()
@@ -155,6 +175,17 @@ private slots:
         QFETCH(Back, back);
         const bool byActivation = back != Back::ByRetry;
 
+        // Q1 with installed options, written by the stand-ins.
+        std::unique_ptr<RootStandIns> root;
+        if (trigger == Trigger::RootWrite || trigger == Trigger::RootWriteAfterNotice) {
+            root.reset(new RootStandIns);
+            root->setPassword("right");
+            QVERIFY(root->isReady());
+            q1Installable = true;
+            QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
+                                         SandboxCups::dataFile("printertab-installable.ppd")}));
+        }
+
         RoadWindow window;
         // Only the case at hand may bring the list back.
         window.dialog.setListRetryInterval(byActivation ? 24 * 3600 * 1000 : 10);
@@ -162,9 +193,17 @@ private slots:
         QVERIFY(window.select("Q1"));
         const QByteArray lpoptions = RoadSession::readFile(session->lpoptionsPath());
         QVERIFY(!lpoptions.isEmpty());
+        // The printer check the change asks for is answered first, or only
+        // once CUPS is silent.
+        if (trigger == Trigger::RootWrite)
+            QVERIFY(window.switchInstalledOptionOn("Option17") && window.settle());
         QVERIFY(silence(how));
+        if (trigger == Trigger::RootWriteAfterNotice)
+            QVERIFY(window.switchInstalledOptionOn("Option17"));
 
         LoopTurns loop;
+        QStringList rootArgs;
+        bool unselectedFirst = false;
         int turnsAtNotice = -1;
         session->boxes.onBox = [&] { turnsAtNotice = loop.turns; };
         switch (trigger) {
@@ -180,19 +219,52 @@ private slots:
         case Trigger::ChangeOption:
             QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
             break;
+        case Trigger::RootWrite:
+            whenPromptOpens(this, [](PasswordPrompt *prompt) { answerPrompt(prompt, "right"); });
+            window.button(QDialogButtonBox::Apply)->click();
+            // Written as root: the prompt needs no CUPS.
+            rootArgs = root->lines("args");
+            QVERIFY(!rootArgs.isEmpty());
+            QCOMPARE(rootArgs.takeFirst(), QString("Q1"));
+            rootArgs.sort();
+            QCOMPARE(rootArgs, QStringList({"Option01=True", "Option17=True", "Option8=None"}));
+            break;
+        case Trigger::RootWriteAfterNotice:
+            // The check the change asked for, or the listing Apply asked
+            // for, whichever fails first, tells: by a box, or by the list
+            // alone when the list failed first.
+            whenPromptOpens(this, [&unselectedFirst](PasswordPrompt *prompt) {
+                unselectedFirst =
+                    QTest::qWaitFor([] { return !AppState::optionModel; }, patienceMs);
+                answerPrompt(prompt, "right");
+            });
+            window.button(QDialogButtonBox::Apply)->click();
+            QVERIFY(unselectedFirst);
+            QCOMPARE(window.printerTab->tableNotice(), tableNotAnswering);
+            // Nothing run as root for a printer no longer selected.
+            QVERIFY(root->lines("sudo.log").isEmpty());
+            QVERIFY(root->lines("args").isEmpty());
+            break;
         }
-        // The window asked and went on: the answer comes through its event
-        // loop, which kept turning until the notice.
-        QVERIFY(window.dialog.awaitsCups());
-        QVERIFY(session->boxes.boxes.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!session->boxes.boxes.isEmpty(), patienceMs);
-        if (how != Silence::Gone)
-            QVERIFY(turnsAtNotice > 0);
-
-        QCOMPARE(session->boxes.boxes.size(), 1);
         const bool written = trigger == Trigger::Apply || trigger == Trigger::Ok;
-        QCOMPARE(session->boxes.boxes.first(),
-                 qMakePair(QString("Error"), written ? notApplied : notAnswering));
+        const QString told = trigger == Trigger::RootWrite ? installedOnly
+                             : written                     ? notApplied
+                                                           : notAnswering;
+        if (trigger == Trigger::RootWriteAfterNotice) {
+            QVERIFY(session->boxes.boxes.size() <= 1);
+        } else {
+            // The window asked and went on: the answer comes through its
+            // event loop, which kept turning until the notice.
+            QVERIFY(window.dialog.awaitsCups());
+            QVERIFY(session->boxes.boxes.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!session->boxes.boxes.isEmpty(), patienceMs);
+            if (how != Silence::Gone)
+                QVERIFY(turnsAtNotice > 0);
+            QCOMPARE(session->boxes.boxes.size(), 1);
+        }
+        const int boxesTold = session->boxes.boxes.size();
+        if (boxesTold > 0)
+            QCOMPARE(session->boxes.boxes.first(), qMakePair(QString("Error"), told));
         QVERIFY(window.dialog.isVisible());
         QCOMPARE(AppState::optionModel, nullptr);
         QCOMPARE(window.table()->rowCount(), 0);
@@ -249,7 +321,7 @@ private slots:
         QCOMPARE(AppState::optionModel, nullptr);
         QVERIFY(window.table()->selectedItems().isEmpty());
         QVERIFY(!window.button(QDialogButtonBox::Ok)->isEnabled());
-        QCOMPARE(session->boxes.boxes.size(), 1);
+        QCOMPARE(session->boxes.boxes.size(), boxesTold);
         QCOMPARE(RoadSession::readFile(session->lpoptionsPath()), lpoptions);
         QVERIFY(!QFile::exists(session->cfgPath("Q2")));
 
@@ -330,6 +402,7 @@ private slots:
         QTest::newRow("Escape during a stopped listing") << "list";
         QTest::newRow("Escape while lpoptions runs past its bound") << "write";
         QTest::newRow("Escape while a slow lpoptions runs") << "slow write";
+        QTest::newRow("SIGTERM while Settings applied. is open") << "term at box";
     }
 
     void closingEndsTheProcess()
@@ -347,10 +420,23 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(),
                     {closeChild, during, session->home.path(), session->base.path(), held});
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("closed\n")
+        // At the box the session ends: by then the other applications'
+        // update is under way (its search held), and it ends before the
+        // process does.
+        const bool atBox = during == "term at box";
+        const QByteArray closed = atBox ? "Success|Settings applied.\n" : "closed\n";
+        QTRY_VERIFY_WITH_TIMEOUT(((output += child.readAllStandardOutput()).contains(closed)
+                                  && (!atBox || QFile::exists(held + "/started")))
                                      || child.state() == QProcess::NotRunning,
                                  patienceMs);
-        QVERIFY2(output.contains("closed\n"), output.constData());
+        QVERIFY2(output.contains(closed), output.constData());
+        if (atBox) {
+            QVERIFY2(QFile::exists(held + "/started"),
+                     "the other applications' update was not under way at the box");
+            QVERIFY(!OtherAppFiles::inLineWithLetter(session->home.path()));
+            child.terminate();
+            QVERIFY(QFile(held + "/go").open(QIODevice::WriteOnly));
+        }
         if (during == "slow write") {
             // Longer than any answer of CUPS may take, within lpoptions' own.
             QTest::qWait(CupsConnection::answerLimitMs() + 1000);
@@ -372,7 +458,9 @@ private slots:
         // A cut write: the settings file has the new size, lpoptions'
         // defaults the old one, and the user was told.
         QCOMPARE(output.count(writeErrorLine), cut ? 1 : 0);
-        QVERIFY2(!output.contains("Success|"), output.constData());
+        QVERIFY2(atBox || !output.contains("Success|"), output.constData());
+        if (atBox)
+            QVERIFY(OtherAppFiles::inLineWithLetter(session->home.path()));
         if (duringWrite) {
             QVERIFY(session->cfgLinesOf("Q1").contains("PageSize=Letter;A4"));
             QCOMPARE(session->lpoptionsOf("Q1"),
@@ -423,9 +511,35 @@ private slots:
 
 private:
     SandboxCups cups;
+    bool q1Installable = false;
     QTcpServer silentListener;
     std::unique_ptr<RoadSession> session;
 };
+
+// The child of closingEndsTheProcess ended by SIGTERM: Apply, with the home
+// search of the other applications' update held until `held`/go exists;
+// "Settings applied." a real box, open until the event loop ends.
+int termAtBoxInChild(RoadWindow &window, char **argv)
+{
+    const QString home = QString::fromLocal8Bit(argv[3]);
+    if (!window.settle() || !window.select("Q1"))
+        return 11;
+    AppPrintSettingsUpdater::finishPendingUpdates();
+    if (!OtherAppFiles::put(home) || !window.tab->choose(window.tab->pageSize, "Letter")
+        || !window.settle())
+        return 11;
+    const HeldCommand find(QString::fromLocal8Bit(argv[5]), false, "find");
+    MessageBoxes::setHandler([](QMessageBox::Icon icon, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons) {
+        std::printf("%s|%s\n", qPrintable(title), qPrintable(QString(text).replace('\n', ' ')));
+        std::fflush(stdout);
+        return QMessageBox::StandardButton(QMessageBox(icon, title, text, buttons).exec());
+    });
+    // As the program's main.
+    const TerminationCloser closer(&window.dialog);
+    window.button(QDialogButtonBox::Apply)->click();
+    return window.dialog.runUntilEnded();
+}
 
 // The child of closingEndsTheProcess: the window as the program runs it,
 // closed with Escape during the listing or while lpoptions is held.
@@ -440,15 +554,17 @@ int closeWindowInChild(char **argv)
     CommandRunner::setTimeoutMs(during == "write" ? 6000 : 15000);
     // Goes after the window: its worker kills the held run before the
     // stand-in is let go, so nothing finishes a cut write.
-    std::unique_ptr<HeldLpoptions> held;
+    std::unique_ptr<HeldCommand> held;
     RoadWindow window(false);
     if (!QTest::qWaitForWindowExposed(&window.dialog))
         return 10;
+    if (during == "term at box")
+        return termAtBoxInChild(window, argv);
     if (during != "list") {
         if (!window.settle() || !window.select("Q1")
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
             return 11;
-        held.reset(new HeldLpoptions(QString::fromLocal8Bit(argv[5]), false));
+        held.reset(new HeldCommand(QString::fromLocal8Bit(argv[5]), false));
         window.button(QDialogButtonBox::Apply)->click();
         if (!QTest::qWaitFor([&held] { return held->started(); }, patienceMs))
             return 12;

@@ -26,13 +26,14 @@ const QByteArray geditSettings = "[Print Settings]\npaper-size=na_letter\n";
 
 // What the user does at the printer table while CUPS keeps an answer back.
 enum class TableInput {
-    TypeAhead,      // a queue's name typed at 30 ms a key
-    HeldDown,       // Down 20 times at 30 ms
-    QuickClicks,    // 8 clicks on other rows 100 ms apart
-    DuringRefill,   // a click while a refill waits
-    CtrlTab,        // Ctrl+Tab while a selection waits
-    DuringStatuses, // a click while lpstat hangs
-    NoLongerMakers, // a click on a listed queue whose PPD became another maker's
+    TypeAhead,       // a queue's name typed at 30 ms a key
+    HeldDown,        // Down 20 times at 30 ms
+    QuickClicks,     // 8 clicks on other rows 100 ms apart
+    DuringRefill,    // a click while a refill waits
+    CtrlTab,         // Ctrl+Tab while a selection waits
+    DuringStatuses,  // a click while lpstat hangs
+    NoLongerMakers,  // a click on a listed queue whose PPD became another maker's
+    InstalledOption, // a click on the installed option of the printer before
 };
 
 // Each input in turn, `ms` apart, from the running event loop.
@@ -303,6 +304,8 @@ private slots:
         QTest::newRow("Ctrl+Tab during a selection") << TableInput::CtrlTab << "Q2";
         QTest::newRow("a click while lpstat hangs") << TableInput::DuringStatuses << "Rbor";
         QTest::newRow("a queue no longer the maker's") << TableInput::NoLongerMakers << "";
+        QTest::newRow("a click on an installed option during a selection")
+            << TableInput::InstalledOption << "Q2";
     }
 
     // Real key and mouse events through the window's own input path, each
@@ -320,6 +323,10 @@ private slots:
             manyQueues = true;
         }
         const int keyboardInterval = QApplication::keyboardInputInterval();
+        // Q1 with installed options for the row.
+        const QString q1Ppd = input == TableInput::InstalledOption ? "printertab-installable.ppd"
+                                                                   : "queue-tolvane.ppd";
+        QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P", SandboxCups::dataFile(q1Ppd)}));
         RoadWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
         QWindow *screen = window.dialog.windowHandle();
@@ -374,6 +381,16 @@ private slots:
         case TableInput::NoLongerMakers:
             click(window.rowOf("Tx4020"));
             break;
+        case TableInput::InstalledOption: {
+            click(window.rowOf("Q2"));
+            // Q1's option, refused: the pages show Q1 until Q2's model comes.
+            QCheckBox *option = window.installedOption("Option17");
+            QVERIFY(option);
+            QTest::mouseClick(screen, Qt::LeftButton, {},
+                              option->mapTo(&window.dialog, option->rect().center()));
+            QVERIFY(!option->isChecked());
+            break;
+        }
         case TableInput::DuringStatuses: {
             // The status read that Q2's selection starts never ends until
             // told: Rbor's selection must not wait for it.
@@ -415,8 +432,11 @@ private slots:
         }
         files.sort();
         QCOMPARE(QDir(session->userDir()).entryList({"*.cfg"}), files);
+        // On a control of the page shown, whatever the answer rebuilt.
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused && focused->window() == &window.dialog && focused->isEnabled());
+        QVERIFY2(focused->isVisible() && window.tabWidget()->currentWidget()->isAncestorOf(focused),
+                 focused->metaObject()->className());
     }
 
     void appliedBoxHasItsMinimumSize()

@@ -4,6 +4,7 @@
 // window manager does to the prompt runs in a child process on a virtual X
 // screen framed by openbox.
 #include "../app/MainRoadFixture.h"
+#include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestMain.h"
 #include "VirtualScreen.h"
@@ -32,67 +33,13 @@ Q_DECLARE_METATYPE(RootMethod)
 
 namespace {
 
-// Each stand-in takes the folder it lives in as %1: the expected password
-// is in "password", the writer records its arguments in "args", sudo logs
-// its first argument of every run in "sudo.log".
-const char standInSudo[] = R"sh(#!/bin/sh
-echo "$1" >> '%1/sudo.log'
-[ "$1" = -k ] && exit 0
-[ "$1" = -S ] && [ "$2" = -p ] && [ "$#" -ge 3 ] && [ -z "$3" ] || exit 90
-shift 3
-IFS= read -r given || exit 91
-[ "$given" = "$(cat '%1/password')" ] || exit 1
-exec "$@"
-)sh";
-
-const char standInSu[] = R"sh(#!/bin/sh
-[ "$1" = -c ] && [ "$#" -eq 2 ] || exit 90
-IFS= read -r given || exit 91
-[ "$given" = "$(cat '%1/password')" ] || exit 1
-exec sh -c "$2"
-)sh";
-
-const char standInWriter[] = R"sh(#!/bin/sh
-: > '%1/args'
-for arg in "$@"; do printf '%s\n' "$arg" >> '%1/args'; done
-echo "normal output"
-exit 0
-)sh";
-
 const QString couldNotAuthorize = QStringLiteral("Could not authorize.");
 
 // Switches the queue's finisher on, so that Apply asks for the root
 // password; whether the printer tab took the change.
 bool switchFinisherOn(RoadWindow &window)
 {
-    if (!window.select("Office"))
-        return false;
-    for (QCheckBox *box : window.printerTab->findChildren<QCheckBox *>()) {
-        if (box->accessibleName() == QLatin1String("chkBxOption17"))
-            box->setChecked(true);
-    }
-    return window.printerTab->optionsChanged();
-}
-
-// Runs STEPS on the password prompt once it is up; a prompt still open
-// afterwards is closed, so that a fault cannot hang the test.
-void whenPromptOpens(QObject *owner, std::function<void(PasswordPrompt *)> steps)
-{
-    auto *poll = new QTimer(owner);
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, owner, [poll, steps] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *prompt = qobject_cast<PasswordPrompt *>(widget);
-            if (prompt && prompt->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                steps(prompt);
-                prompt->reject();
-                return;
-            }
-        }
-    });
-    poll->start();
+    return window.select("Office") && window.switchInstalledOptionOn("Option17");
 }
 
 // A client of the X server beside the program, as a title bar or a pager
@@ -256,12 +203,7 @@ class PasswordPromptTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(bin.isValid());
-        writeScript("sudo", standInSudo);
-        writeScript("su", standInSu);
-        writeScript("tolPPDWrite_H", standInWriter);
-        originalPath = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ':' + originalPath);
+        QVERIFY(root.isReady());
         // libcups keeps the first server it was pointed at: one cupsd for all.
         if (geteuid() != 0) {
             qputenv("USER", "passwordprompt");
@@ -272,13 +214,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase() { qputenv("PATH", originalPath); }
-
-    void init()
-    {
-        for (const char *name : {"args", "sudo.log", "marker"})
-            QFile::remove(binFile(name));
-    }
+    void init() { root.forget(); }
 
     void passwordAndPrinterReachTheWriterUnchanged_data()
     {
@@ -287,7 +223,7 @@ private slots:
         QTest::addColumn<QString>("printer");
 
         const QString shellPassword = QStringLiteral("a\"b $HOME `id` c\\d e");
-        const QString marker = bin.path() + QStringLiteral("/marker");
+        const QString marker = root.filePath("marker");
         const QString shellPrinter =
             QStringLiteral("Bob's;touch %1&`touch %1`$(touch %1)'").arg(marker);
         for (RootMethod method : {RootMethod::Sudo, RootMethod::Su}) {
@@ -512,40 +448,19 @@ private:
 
     static void type(PasswordPrompt *prompt, const QString &password)
     {
-        prompt->findChild<QLineEdit *>()->setText(password);
-        prompt->findChild<QPushButton *>()->click();
-    }
-
-    void writeScript(const char *name, const char *text)
-    {
-        QFile file(binFile(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QString::fromUtf8(text).arg(bin.path()).toUtf8());
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner));
+        answerPrompt(prompt, password);
     }
 
     void setPassword(const QString &password)
     {
-        QFile file(binFile("password"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(password.toUtf8());
+        root.setPassword(password);
+        QVERIFY(root.isReady());
     }
 
-    QString binFile(const char *name) const
-    {
-        return bin.path() + QLatin1Char('/') + QLatin1String(name);
-    }
+    QString binFile(const char *name) const { return root.filePath(name); }
+    QStringList lines(const char *name) const { return root.lines(name); }
 
-    QStringList lines(const char *name) const
-    {
-        return QString::fromUtf8(RoadSession::readFile(binFile(name)))
-            .split('\n', Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir bin;
-    QByteArray originalPath;
+    RootStandIns root;
     SandboxCups cups;
 };
 
