@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 class LoginServerProcess
 {
@@ -43,6 +44,18 @@ public:
         return serverPort > 0;
     }
 
+    // Answers every login with exactly the bytes `raw`, then holds the line
+    // open, or closes it.
+    bool startRaw(const QString &certificatePath, const QString &keyPath, const QByteArray &raw,
+                  bool holds)
+    {
+        // Through a file: an argument may not be that long.
+        if (!rawAnswer.open() || rawAnswer.write(raw) != raw.size() || !rawAnswer.flush())
+            return false;
+        return start(certificatePath, keyPath, rawAnswer.fileName().toUtf8(), 0,
+                     holds ? QStringLiteral("raw") : QStringLiteral("raw-close"));
+    }
+
     int port() const { return serverPort; }
 
     // The bodies of the logins it read so far.
@@ -58,6 +71,7 @@ public:
 
 private:
     QProcess process;
+    QTemporaryFile rawAnswer;
     int serverPort = 0;
     QByteArrayList received;
 };

@@ -9,8 +9,10 @@ Answers every request whole with status 200 and BODY, then closes; prints
 With HEADER_MIB, the answer's header block holds that many MiB of 1 KiB
 "X-Fill" lines before the usual ones. MODE "lines" sends header lines without
 end instead, "line" one header line without end, "body" a body without
-length and without end. Ends when its standard input does, so that it does
-not outlive a test that was aborted.
+length and without end. MODE "raw" takes BODY as the path of a file that holds
+the whole answer and sends its bytes as they are, then holds the line
+open; "raw-close" closes it after them. Ends when its standard input does,
+so that it does not outlive a test that was aborted.
 """
 
 import os
@@ -35,6 +37,13 @@ def endless(piece):
 
 
 def answer(tls, body, header_mib, mode):
+    if mode in ("raw", "raw-close"):
+        tls.sendall(body)
+        if mode == "raw":
+            # Held until the client goes away.
+            while tls.recv(65536):
+                pass
+        return
     tls.sendall(b"HTTP/1.1 200 OK\r\n")
     if mode == "lines":
         pieces = endless(b"X-Fill: " + b"x" * 1014 + b"\r\n")
@@ -90,6 +99,9 @@ def main():
     cert, key, body = sys.argv[1], sys.argv[2], sys.argv[3].encode()
     header_mib = int(sys.argv[4]) if len(sys.argv) > 4 else 0
     mode = sys.argv[5] if len(sys.argv) > 5 else ""
+    if mode in ("raw", "raw-close"):
+        with open(body, "rb") as answer_file:
+            body = answer_file.read()
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

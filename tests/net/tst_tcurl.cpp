@@ -679,9 +679,18 @@ void TestTcurl::everyRequestEndsOnce()
     QFETCH(QString, outcome);
     QFETCH(QString, text);
     QFETCH(bool, outlived);
-    server.answer = raw.isEmpty() ? LoginServer::Answer::Interim : LoginServer::Answer::Raw;
-    server.raw = raw;
-    server.rawHolds = holds;
+    // The exact bytes come from a server in a process of its own, whose
+    // writes go on whatever this one does.
+    server.answer = LoginServer::Answer::Interim;
+    LoginServerProcess remote;
+    QString url = baseUrl();
+    if (!raw.isEmpty()) {
+        QVERIFY(remote.startRaw(dir.filePath(QStringLiteral("usual.pem")),
+                                dir.filePath(QStringLiteral("usual.key")), raw, holds));
+        const QString key = QStringLiteral("127.0.0.1:%1").arg(remote.port());
+        QVERIFY(CertificatePins::setPin(key, fingerprintOf(QStringLiteral("usual"))));
+        url = QStringLiteral("https://") + key;
+    }
 
     MessageCounter doubleErrors(QStringLiteral("this method must only be called once"));
     tcurl client;
@@ -689,7 +698,7 @@ void TestTcurl::everyRequestEndsOnce()
     QSignalSpy answers(&client, &tcurl::messageReady);
     QSignalSpy errors(&client, &tcurl::errorReady);
     QSignalSpy timeouts(&client, &tcurl::timedOut);
-    client.post(baseUrl(), QStringLiteral("ida"), QStringLiteral("pw"));
+    client.post(url, QStringLiteral("ida"), QStringLiteral("pw"));
     // Started after the request's own timer with the same limit: once it
     // has fired, so would the request's.
     QTimer limitPassed;
@@ -707,7 +716,7 @@ void TestTcurl::everyRequestEndsOnce()
                         : outcome == QLatin1String("error") ? errors
                                                             : timeouts;
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(ended.first().at(0).toString(), QLatin1Char('<') + baseUrl() + " ida>" + text);
+    QCOMPARE(ended.first().at(0).toString(), QLatin1Char('<') + url + " ida>" + text);
     QCOMPARE(doubleErrors.count(), 0);
 }
 

@@ -548,13 +548,13 @@ void TestSNTTrust::verifyEndsOnce()
     pin(QStringLiteral("usual"));
     loadStoredLogin();
     QVERIFY(verifyButton->isEnabled());
-    server.answer = TlsLoginServer::Answer::Raw;
-    server.raw = raw;
-    server.rawHolds = true;
+    // The exact bytes come from a server in a process of its own.
     LoginServerProcess remote;
-    if (raw.isEmpty()) {
-        QVERIFY(remote.start(dir.filePath(QStringLiteral("usual.pem")),
-                             dir.filePath(QStringLiteral("usual.key")), server.body, headerMiB));
+    {
+        const QString certificate = dir.filePath(QStringLiteral("usual.pem"));
+        const QString key = dir.filePath(QStringLiteral("usual.key"));
+        QVERIFY(raw.isEmpty() ? remote.start(certificate, key, server.body, headerMiB)
+                              : remote.startRaw(certificate, key, raw, true));
         QVERIFY(CertificatePins::setPin(QStringLiteral("127.0.0.1:%1").arg(remote.port()),
                                         fingerprintOf(QStringLiteral("usual"))));
         named<QLineEdit>(tab, QStringLiteral("lnEditSNTPort"))
