@@ -9,9 +9,9 @@
 //       start-up from the process start: VM_EXEC_AT (seconds since the
 //       epoch, as bash's EPOCHREALTIME just before the start) to the
 //       filled list and to the shown window, the longest event-loop gap
-//       from showing the window to the filled list, and the longest from
-//       the window on the screen until the list's status words are shown
-//       (the first fill's);
+//       from showing the window to the filled list, and the first fill's:
+//       the longest from the turn that shows the list (not before the
+//       window is on the screen) until its status words are shown;
 //       without VM_EXEC_AT, from main()
 //   vellumark_windowbench USERBASE serve
 //       shows the window, then answers one line per command read:
@@ -205,6 +205,8 @@ public:
         timer.stop();
         return longest;
     }
+    // Only the gap under way and those after it count.
+    void forgetEarlier() { longest = 0; }
 
 private:
     QTimer timer;
@@ -415,6 +417,18 @@ int askListingAttributes(CupsConnection &connection)
 int startup(const QElapsedTimer &sinceMain)
 {
     TolDialog window;
+    auto *printerTab = window.findChild<PrinterTab *>();
+    // What the list's first fill holds: the turn that shows it and those
+    // until its status words are shown, once the window is on the screen;
+    // not the wait for CUPS before it, in which the timer that measures
+    // shares the cores with the listing's threads.
+    LoopGaps fillGaps;
+    bool listShown = false;
+    QObject::connect(printerTab, &PrinterTab::listShown, [&] {
+        if (!listShown)
+            fillGaps.forgetEarlier();
+        listShown = true;
+    });
     // From the call on: the first layout and paint are the user's first wait.
     LoopGaps gaps;
     gaps.start();
@@ -423,10 +437,7 @@ int startup(const QElapsedTimer &sinceMain)
         return 1;
     const double shownAt = realtimeMs();
     const double shownSinceMain = msSince(sinceMain);
-    // Without the first layout and paint: what the list's first fill holds.
-    LoopGaps fillGaps;
     fillGaps.start();
-    auto *printerTab = window.findChild<PrinterTab *>();
     waitForQuiet(window, printerTab);
     const double filledAt = realtimeMs();
     const double filledSinceMain = msSince(sinceMain);
