@@ -10,10 +10,14 @@
 # destination list), a selection right after Apply's box against a plain
 # one, a held Down key (rows moved against presses) and quick clicks on
 # other rows (the last one clicked selected), first with those three queues
-# and then with all of them listed; the window chooses printers by clicks
+# and then with all of them listed; the longest event-loop gap of a refill
+# that changes nothing, of one after a queue was added at the top and of a
+# selection right after Apply's box, each until the status words are shown;
+# the window chooses printers by clicks
 # and key presses, as a person does; start-up with all queues against none, on a second
 # cupsd without queues (the window shown, and the list filled against
-# fetching every PPD once); the longest gap in the window's event loop; the
+# fetching every PPD once) and the longest gap of the list's first fill;
+# the longest gap in the window's event loop; the
 # program's peak resident size after a session of selections. Compared
 # figures are taken in turn within each round; the ratios are per round,
 # printed as median and range, and a row whose median misses its goal is
@@ -184,11 +188,12 @@ add_queue() { # NAME PPD
 }
 
 # From the process start to the filled list, to the shown window, and the
-# longest event-loop gap from showing the window to the filled list: the
-# time is taken just before the start.
+# longest event-loop gap from showing the window to the filled list, and
+# the longest from the window on the screen until the status words are
+# shown (the first fill's): the time is taken just before the start.
 startup() { # CUPS_SERVER
     VM_EXEC_AT=$EPOCHREALTIME CUPS_SERVER=$1 "$bench" "$userbase" startup \
-        | awk '/^startup / {print $2, $3, $4}'
+        | awk '/^startup / {print $2, $3, $4, $5}'
 }
 
 web_ms() { # QUEUE
@@ -290,7 +295,8 @@ measure() { # QUEUES_LISTED
     local rows_refilled="" rows_click="" rows_after_box="" rows_refill="" rows_gap=""
     local rows_real="" rows_real_quiet="" rows_held="" rows_held_settled="" rows_last=""
     local rows_taken="" rows_quick_settled="" rows_box_clicks="" rows_held_named=""
-    local sl ss sr hk qc gap
+    local rows_refill_gap="" rows_added_gap="" rows_after_box_gap=""
+    local sl ss sr hk qc ra gap
     window refill >/dev/null
     window select Showcase >/dev/null
     for r in $(seq 1 "$rounds"); do
@@ -313,6 +319,11 @@ measure() { # QUEUES_LISTED
         dests=$(field 2 "$(window dests)")
         rf=$(window refill)
         refill=$(field 2 "$rf")
+        # A queue that comes first: every row below it moves.
+        add_queue Aaa000 "$showcase"
+        ra=$(window refill)
+        lpadmin -x Aaa000
+        window refill >/dev/null
         # Large right after the box, then back to Showcase, untimed.
         as=$(window applyselect Showcase Large)
         after_box=$(field 3 "$as")
@@ -321,7 +332,7 @@ measure() { # QUEUES_LISTED
         qc=$(window clicks "$quick_clicks" "$click_interval")
         window select Showcase >/dev/null
         gap=$(largest "$(field 5 "$sl")" "$(field 5 "$ss")" "$(field 5 "$sr")" "$(field 6 "$a")" \
-            "$(field 3 "$rf")" "$(field 4 "$as")")
+            "$(field 3 "$rf")" "$(field 3 "$ra")" "$(field 4 "$as")")
         rows_show+="$sel_show $web_show"$'\n'
         rows_large+="$sel_large $web_large"$'\n'
         rows_show_quiet+="$quiet_show $web_show"$'\n'
@@ -340,6 +351,9 @@ measure() { # QUEUES_LISTED
         rows_taken+="$(field 3 "$qc") $(field 4 "$qc")"$'\n'
         rows_quick_settled+="$(field 5 "$qc")"$'\n'
         rows_refill+="$refill"$'\n'
+        rows_refill_gap+="$(field 3 "$rf")"$'\n'
+        rows_added_gap+="$(field 3 "$ra")"$'\n'
+        rows_after_box_gap+="$(field 4 "$as")"$'\n'
         rows_gap+="$gap"$'\n'
         note_gap "$r" "$gap"
     done
@@ -366,13 +380,16 @@ measure() { # QUEUES_LISTED
     summary "  the same until no request pending vs page" "(info)" <<<"$rows_real_quiet"
     summary "  Apply until the click returned vs selection" "(info)" <<<"$rows_click"
     summary "  a refill of the table alone" "(info ms)" <<<"$rows_refill"
+    goal "longest gap: a refill that changes nothing, $1 queues" "<= 50 ms" <<<"$rows_refill_gap"
+    goal "longest gap: a refill after a queue came first, $1 queues" "<= 50 ms" <<<"$rows_added_gap"
+    goal "longest gap: a selection right after Apply's box, $1 q." "<= 50 ms" <<<"$rows_after_box_gap"
     summary "longest event-loop gap: select, Apply, refill, $1 queues" "<= 50 ms" <<<"$rows_gap"
 }
 
 # Start-up pairs alternate which of the two comes first; the floor of the
 # listing (every PPD fetched once) is taken in turn with them.
 starts() { # QUEUES
-    local r full none ppds first rows_shown="" rows_filled="" rows_gap="" filled_goal
+    local r full none ppds first rows_shown="" rows_filled="" rows_gap="" rows_fill_gap="" filled_goal
     for r in $(seq 1 "$rounds"); do
         if [ $((r % 2)) -eq 1 ]; then
             full=$(startup "$server")
@@ -386,6 +403,7 @@ starts() { # QUEUES
         # What the queues add to the filled list, against their floor.
         rows_filled+="$(python3 -c "print($(field 1 "$full") - $(field 1 "$none"))") $ppds"$'\n'
         rows_gap+="$(largest "$(field 3 "$full")" "$(field 3 "$none")")"$'\n'
+        rows_fill_gap+="$(field 4 "$full")"$'\n'
         note_gap "$r" "$(field 3 "$full")" "$(field 3 "$none")"
     done
     # The floor says little with few queues: flagged from 500 on.
@@ -393,9 +411,10 @@ starts() { # QUEUES
     echo
     echo "Start-up from the process start, $1 queues and none in alternating order, $rounds rounds:"
     header
-    goal "window shown, $1 queues vs none" "<= 1.5" <<<"$rows_shown"
+    goal "window shown, $1 queues vs none" "<= 1.3" <<<"$rows_shown"
     goal "list filled, $1 queues less none, vs every PPD fetched once" "$filled_goal" <<<"$rows_filled"
     summary "longest event-loop gap from show() to the filled list" "<= 50 ms" <<<"$rows_gap"
+    goal "longest gap: the list's first fill, $1 queues" "<= 50 ms" <<<"$rows_fill_gap"
 }
 
 : >"$work/goals"

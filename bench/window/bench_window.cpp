@@ -8,9 +8,11 @@
 //   vellumark_windowbench USERBASE startup
 //       start-up from the process start: VM_EXEC_AT (seconds since the
 //       epoch, as bash's EPOCHREALTIME just before the start) to the
-//       filled list and to the shown window, and the longest event-loop
-//       gap from showing the window to the filled list; without
-//       VM_EXEC_AT, from main()
+//       filled list and to the shown window, the longest event-loop gap
+//       from showing the window to the filled list, and the first fill's:
+//       the longest from the turn that shows the list (not before the
+//       window is on the screen) until its status words are shown;
+//       without VM_EXEC_AT, from main()
 //   vellumark_windowbench USERBASE serve
 //       shows the window, then answers one line per command read:
 //       "select QUEUE" (until the tabs show the queue, and until no request
@@ -18,7 +20,8 @@
 //       untimed; timed until the "Settings applied." box, until the click
 //       returned and until the refill that follows has ended), "applyselect
 //       QUEUE OTHER" (Apply on QUEUE, untimed; right after its box, OTHER
-//       is clicked, timed until the tabs show it), "heldkey PRESSES MS"
+//       is clicked, timed until the tabs show it; its gap until the status
+//       words are shown), "heldkey PRESSES MS"
 //       (from the first row, Down pressed that often at that interval, at
 //       most once per row below: the rows the table moved, the presses, the
 //       time from the last press until no request is pending, and whether
@@ -29,7 +32,8 @@
 //       from the last click until no request is pending), "lpoptions QUEUE"
 //       (lpoptions alone with the options the queue's Apply writes),
 //       "dests" (one Get-Printers with the listing's attributes: the
-//       destination list alone), "refill", "quit". Each timed command also
+//       destination list alone), "refill" (its gap until the status words
+//       are shown), "quit". Each timed command also
 //       gives the longest gap between two turns of the event loop while it
 //       ran, and a selection the clicks it took.
 //   vellumark_windowbench USERBASE rss SELECTIONS QUEUE OTHER
@@ -143,6 +147,13 @@ bool waitForQuiet(TolDialog &window, PrinterTab *printerTab)
     return waitUntil(printerTab, [&] { return !window.awaitsCups(); });
 }
 
+// Runs the event loop until the status words the window asked for are
+// shown, which a refill and a selection end with.
+bool waitForStatuses(TolDialog &window, PrinterTab *printerTab)
+{
+    return waitUntil(printerTab, [&] { return !window.readsStatuses(); });
+}
+
 // What the window still has in hand from the last command (the status
 // words, the home search after Apply, the paint of a refilled table) is done
 // before the next one is timed: a person's next click never comes in the
@@ -194,6 +205,8 @@ public:
         timer.stop();
         return longest;
     }
+    // Only the gap under way and those after it count.
+    void forgetEarlier() { longest = 0; }
 
 private:
     QTimer timer;
@@ -404,6 +417,18 @@ int askListingAttributes(CupsConnection &connection)
 int startup(const QElapsedTimer &sinceMain)
 {
     TolDialog window;
+    auto *printerTab = window.findChild<PrinterTab *>();
+    // What the list's first fill holds: the turn that shows it and those
+    // until its status words are shown, once the window is on the screen;
+    // not the wait for CUPS before it, in which the timer that measures
+    // shares the cores with the listing's threads.
+    LoopGaps fillGaps;
+    bool listShown = false;
+    QObject::connect(printerTab, &PrinterTab::listShown, [&] {
+        if (!listShown)
+            fillGaps.forgetEarlier();
+        listShown = true;
+    });
     // From the call on: the first layout and paint are the user's first wait.
     LoopGaps gaps;
     gaps.start();
@@ -412,15 +437,21 @@ int startup(const QElapsedTimer &sinceMain)
         return 1;
     const double shownAt = realtimeMs();
     const double shownSinceMain = msSince(sinceMain);
-    waitForQuiet(window, window.findChild<PrinterTab *>());
+    fillGaps.start();
+    waitForQuiet(window, printerTab);
+    const double filledAt = realtimeMs();
+    const double filledSinceMain = msSince(sinceMain);
     const double gap = gaps.stop();
+    waitForStatuses(window, printerTab);
+    const double fillGap = fillGaps.stop();
     bool fromExec = false;
     const double execAt = qEnvironmentVariable("VM_EXEC_AT").toDouble(&fromExec);
     if (fromExec)
-        std::printf("startup %.1f %.1f %.1f\n", realtimeMs() - execAt * 1e3, shownAt - execAt * 1e3,
-                    gap);
+        std::printf("startup %.1f %.1f %.1f %.1f\n", filledAt - execAt * 1e3,
+                    shownAt - execAt * 1e3, gap, fillGap);
     else
-        std::printf("startup-from-main %.1f %.1f %.1f\n", msSince(sinceMain), shownSinceMain, gap);
+        std::printf("startup-from-main %.1f %.1f %.1f %.1f\n", filledSinceMain, shownSinceMain, gap,
+                    fillGap);
     return 0;
 }
 
@@ -552,6 +583,7 @@ int serve(double *boxShownAt)
                     const bool otherSelected = selectQueue(window, printerTab, other, &clicks);
                     const double took = msSince(clock);
                     waitForQuiet(window, printerTab);
+                    waitForStatuses(window, printerTab);
                     const double gap = gaps.stop();
                     if (!otherSelected)
                         std::printf("error cannot select %s\n", qPrintable(other));
@@ -587,6 +619,7 @@ int serve(double *boxShownAt)
             printerTab->fillPrinterTable();
             waitForQuiet(window, printerTab);
             const double took = msSince(clock);
+            waitForStatuses(window, printerTab);
             std::printf("refill %.1f %.1f\n", took, gaps.stop());
         } else {
             std::printf("error unknown command\n");

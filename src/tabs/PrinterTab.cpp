@@ -9,6 +9,7 @@
 #include "widgets/IconCache.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,40 @@ const int focusPenWidth = 2;
 QTableWidgetItem *cell(const QString &text)
 {
     return new QTableWidgetItem(text);
+}
+
+// Keeps the cell's item when it holds the text already: a refill of an
+// unchanged list then changes nothing that the view must draw again.
+void setCellText(QTableWidget *table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item)
+        table->setItem(row, column, cell(text));
+    else if (item->text() != text)
+        item->setText(text);
+}
+
+// The row of the column's widest text by the font's metrics, -1 when the
+// column has none. The view's own measure of one cell costs as much as the
+// font's of hundreds; a text met before is not measured again.
+int widestTextRow(const QTableWidget *table, int column)
+{
+    const QFontMetricsF metrics(table->font());
+    QSet<QString> measured;
+    qreal widest = -1;
+    int widestRow = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, column);
+        if (!item || measured.contains(item->text()))
+            continue;
+        measured.insert(item->text());
+        const qreal width = metrics.horizontalAdvance(item->text());
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    return widestRow;
 }
 
 // The printer table. An item view that gains the focus without a current
@@ -184,9 +219,14 @@ void PrinterTab::createWidgets()
 
 void PrinterTab::setHeaders()
 {
-    printerTable->setHorizontalHeaderItem(NameColumn, cell(tr("Printers")));
-    printerTable->setHorizontalHeaderItem(DestinationColumn, cell(tr("Destination")));
-    printerTable->setHorizontalHeaderItem(StatusColumn, cell(tr("Status")));
+    const QString texts[ColumnCount] = {tr("Printers"), tr("Destination"), tr("Status")};
+    for (int column = 0; column < ColumnCount; ++column) {
+        QTableWidgetItem *header = printerTable->horizontalHeaderItem(column);
+        if (!header)
+            printerTable->setHorizontalHeaderItem(column, cell(texts[column]));
+        else if (header->text() != texts[column])
+            header->setText(texts[column]);
+    }
 }
 
 bool PrinterTab::isListing() const
@@ -213,9 +253,9 @@ void PrinterTab::showListing(const MakerPrinterListing &listing,
     printerTable->setRowCount(listing.printers.size());
     for (int row = 0; row < listing.printers.size(); ++row) {
         const MakerPrinter &printer = listing.printers.at(row);
-        printerTable->setItem(row, NameColumn, cell(printer.name));
-        printerTable->setItem(row, DestinationColumn, cell(printer.deviceUri));
-        printerTable->setItem(row, StatusColumn, cell(statuses.value(printer.name)));
+        setCellText(printerTable, row, NameColumn, printer.name);
+        setCellText(printerTable, row, DestinationColumn, printer.deviceUri);
+        setCellText(printerTable, row, StatusColumn, statuses.value(printer.name));
     }
     updateTableNotice();
 }
@@ -278,9 +318,6 @@ void PrinterTab::showRefill(const MakerPrinterListing &listing)
     const bool tableBlocked = printerTable->blockSignals(true);
     const QTableWidgetItem *current = printerTable->item(printerTable->currentRow(), NameColumn);
     const QString selectedName = current ? current->text() : QString();
-    int widths[ColumnCount];
-    for (int column = 0; column < ColumnCount; ++column)
-        widths[column] = printerTable->columnWidth(column);
     setOptionSignalsBlocked(true);
 
     // A status answer asked for before is about the old rows. The words
@@ -293,40 +330,56 @@ void PrinterTab::showRefill(const MakerPrinterListing &listing)
         if (name && status)
             statuses.insert(name->text(), status->text());
     }
-    AppState::knownPrinters.clear();
-    printerTable->clear();
-    printerTable->setRowCount(0);
     setHeaders();
-    printerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    printerTable->setSelectionMode(QAbstractItemView::SingleSelection);
     showListing(listing, statuses);
-    if (printerTable->rowCount() > 0) {
-        printerTable->resizeColumnsToContents();
-        printerTable->resizeRowsToContents();
-    }
     // The first fill that lists a printer sizes the columns; later ones keep
-    // what the user made of them.
-    if (columnsSized || printerTable->rowCount() == 0) {
-        for (int column = 0; column < ColumnCount; ++column)
-            printerTable->setColumnWidth(column, widths[column]);
-    } else {
+    // what the user made of them, and so measure nothing.
+    if (!columnsSized && printerTable->rowCount() > 0) {
+        sizeToTexts();
         columnsSized = true;
     }
 
     // Keep the selection on the same printer, wherever the list moved it.
-    if (!selectedName.isEmpty()) {
-        const QList<QTableWidgetItem *> found =
-            printerTable->findItems(selectedName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        for (const QTableWidgetItem *item : found) {
-            if (item->column() == NameColumn) {
-                printerTable->selectRow(item->row());
-                break;
-            }
+    int selectedRow = -1;
+    for (int row = 0; row < listing.printers.size() && !selectedName.isEmpty(); ++row) {
+        if (listing.printers.at(row).name == selectedName) {
+            selectedRow = row;
+            break;
         }
+    }
+    if (selectedRow < 0) {
+        printerTable->clearSelection();
+        printerTable->setCurrentCell(-1, -1);
+    } else if (printerTable->currentRow() != selectedRow
+               || !printerTable->selectionModel()->isRowSelected(selectedRow, QModelIndex())) {
+        printerTable->selectRow(selectedRow);
     }
 
     setOptionSignalsBlocked(false);
     printerTable->blockSignals(tableBlocked);
+}
+
+void PrinterTab::sizeToTexts()
+{
+    // What resizeColumnsToContents() and resizeRowsToContents() would give,
+    // measured on a few rows: they ask the view for every row's size, which
+    // holds the window for a frame per hundred rows or so.
+    const int grid = printerTable->showGrid() ? 1 : 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        int width = printerTable->horizontalHeader()->sectionSizeHint(column);
+        const int row = widestTextRow(printerTable, column);
+        if (row >= 0) {
+            const QModelIndex index = printerTable->model()->index(row, column);
+            width = qMax(width, printerTable->sizeHintForIndex(index).width() + grid);
+        }
+        printerTable->setColumnWidth(column, width);
+    }
+    // Every row is one line in the table's font: the first one's height is
+    // every row's, those added later included.
+    const QModelIndex first = printerTable->model()->index(0, NameColumn);
+    const int height = qMax(printerTable->sizeHintForIndex(first).height() + grid,
+                            printerTable->verticalHeader()->sectionSizeHint(0));
+    printerTable->verticalHeader()->setDefaultSectionSize(height);
 }
 
 void PrinterTab::changePrinter(int row, int, int prev_row, int)
@@ -425,7 +478,7 @@ void PrinterTab::refreshStatuses()
     cupsRequests->readStatuses(names, [this, names](const QStringList &statuses) {
         for (int row = 0; row < names.size() && row < printerTable->rowCount(); ++row) {
             if (!names.at(row).isEmpty())
-                printerTable->setItem(row, StatusColumn, cell(statuses.value(row)));
+                setCellText(printerTable, row, StatusColumn, statuses.value(row));
         }
         emit statusesShown();
     });

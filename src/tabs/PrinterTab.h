@@ -153,6 +153,8 @@ private:
     // `statuses`: the words shown so far, by queue name.
     void showListing(const MakerPrinterListing &listing, const QHash<QString, QString> &statuses);
     void showRefill(const MakerPrinterListing &listing);
+    // The columns and rows sized to their texts, from a few rows.
+    void sizeToTexts();
     void listAnswered(const PrinterListAnswer &answer);
     void modelAnswered(const std::shared_ptr<tOptionModel> &model, const QStringList &keywords);
     void buildOptionWidgets();

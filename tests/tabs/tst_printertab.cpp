@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +90,28 @@ T *findNamed(QWidget *parent, const QString &accessibleName, bool shownOnly = tr
 QLabel *rootWarning(QWidget *tab)
 {
     return findNamed<QLabel>(tab, "lblRootWarning", false);
+}
+
+// Counts how often the view measures a cell.
+class MeasureCounter : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++calls;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int calls = 0;
+};
+
+QList<QTableWidgetItem *> items(QTableWidget *table)
+{
+    QList<QTableWidgetItem *> all;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int col = 0; col < table->columnCount(); ++col)
+            all << table->item(row, col);
+    }
+    return all;
 }
 
 } // namespace
@@ -334,6 +357,67 @@ private slots:
             QStringList());
     }
 
+    // What a fill measures, counted on the view's delegate: the first fill
+    // that lists printers sizes the table from a few cells, whatever the
+    // rows; a refill measures nothing and keeps the items of the rows whose
+    // texts did not change.
+    void fillsMeasureWhatChanged_data()
+    {
+        QTest::addColumn<bool>("refilled");
+        QTest::addColumn<QString>("added"); // before the refill
+        QTest::newRow("the first fill") << false << QString();
+        QTest::newRow("a refill that changes nothing") << true << QString();
+        QTest::newRow("a refill that adds a queue at the end") << true << "Zzz";
+    }
+
+    void fillsMeasureWhatChanged()
+    {
+        QFETCH(bool, refilled);
+        QFETCH(QString, added);
+        for (int i = 1; i <= 16 && !manyQueues; ++i)
+            addQueue("queue-tolvane.ppd", i < 16 ? QString::asprintf("Row%02d", i)
+                                                 : QString("Row16_with_the_longest_name"));
+        manyQueues = true;
+        MeasureCounter counter;
+        FakeWindow parent;
+        PrinterTab fresh(&parent);
+        QTableWidget *table = fresh.table();
+        table->setItemDelegate(&counter);
+        QVERIFY(settled(&fresh));
+        QVERIFY(table->rowCount() > 16);
+        if (!refilled) {
+            QVERIFY2(counter.calls <= 3 * table->columnCount(),
+                     qPrintable(QString::number(counter.calls)));
+            // As wide and high as measuring every row makes them.
+            const QAbstractItemView *view = table;
+            for (int col = 0; col < 2; ++col)
+                QCOMPARE(table->columnWidth(col),
+                         qMax(view->sizeHintForColumn(col),
+                              table->horizontalHeader()->sectionSizeHint(col)));
+            for (int row = 0; row < table->rowCount(); ++row)
+                QCOMPARE(
+                    table->rowHeight(row),
+                    qMax(view->sizeHintForRow(row), table->verticalHeader()->sectionSizeHint(row)));
+            return;
+        }
+        const QList<QTableWidgetItem *> before = items(table);
+        counter.calls = 0;
+        if (!added.isEmpty())
+            addQueue("queue-tolvane.ppd", added);
+        fresh.fillPrinterTable();
+        QVERIFY(settled(&fresh));
+        if (!added.isEmpty())
+            QVERIFY(cups.run("lpadmin", {"-x", added}));
+        QCOMPARE(column(table, 0).last(),
+                 added.isEmpty() ? QString("Row16_with_the_longest_name") : added);
+        QCOMPARE(counter.calls, 0);
+        const QList<QTableWidgetItem *> after = items(table).mid(0, before.size());
+        int replaced = 0;
+        for (int i = 0; i < before.size(); ++i)
+            replaced += after.at(i) != before.at(i);
+        QCOMPARE(replaced, 0);
+    }
+
 private:
     void addQueue(const QString &ppd, const QString &name)
     {
@@ -349,6 +433,7 @@ private:
     MessageRecorder boxes;
     FakeWindow *window = nullptr;
     PrinterTab *tab = nullptr;
+    bool manyQueues = false;
 };
 
 VM_TEST_MAIN(PrinterTabTest)
