@@ -161,6 +161,18 @@ public:
         return {};
     }
 
+    // The queues with a "Dest" line in lpoptions' per-user file, sorted.
+    QStringList defaultedQueues() const
+    {
+        QStringList queues;
+        for (const QString &line : QString::fromUtf8(readFile(lpoptionsPath())).split('\n')) {
+            if (line.startsWith(QStringLiteral("Dest ")))
+                queues << line.section(QLatin1Char(' '), 1, 1);
+        }
+        queues.sort();
+        return queues;
+    }
+
     // The stand-in's lines of the printer's ".cfg" file, sorted.
     QStringList cfgLinesOf(const QString &printer) const
     {

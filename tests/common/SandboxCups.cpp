@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QUrl>
 
 #include <signal.h>
 
@@ -148,16 +149,21 @@ bool SandboxCups::addQueue(const QString &fixture, const QString &name)
                {"-p", name, "-E", "-v", "file:///dev/null", "-P", dataFile(fixture)});
 }
 
-int SandboxCups::ppdRequests() const
+QStringList SandboxCups::ppdFetches() const
 {
     QFile log(stateDir + QStringLiteral("/log/access_log"));
     if (!log.open(QIODevice::ReadOnly))
-        return 0;
-    int count = 0;
+        return {};
+    static const QByteArray get = "\"GET /printers/";
+    static const QByteArray end = ".ppd HTTP/";
+    QStringList queues;
     while (!log.atEnd()) {
         const QByteArray line = log.readLine();
-        if (line.contains("\"GET /printers/") && line.contains(".ppd HTTP/"))
-            ++count;
+        const int from = line.indexOf(get);
+        const int to = line.indexOf(end, from);
+        if (from >= 0 && to > from)
+            queues << QUrl::fromPercentEncoding(
+                line.mid(from + get.size(), to - from - get.size()));
     }
-    return count;
+    return queues;
 }

@@ -48,7 +48,9 @@ public:
 
     // The PPD fetches the daemon answered so far (its access log), as a
     // count of what a program asked for.
-    int ppdRequests() const;
+    int ppdRequests() const { return ppdFetches().size(); }
+    // The same, as the queue of each fetch, in the daemon's order.
+    QStringList ppdFetches() const;
 
     static QString dataFile(const QString &name);
 
