@@ -1,9 +1,16 @@
 #include "SandboxCups.h"
 
+#include "TestLimits.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <signal.h>
 
@@ -151,14 +158,36 @@ bool SandboxCups::addQueue(const QString &fixture, const QString &name)
 
 QStringList SandboxCups::ppdFetches() const
 {
-    QFile log(stateDir + QStringLiteral("/log/access_log"));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
+    // The daemon logs a request once it has answered it, so a line can trail
+    // the answer; a question of our own, once logged, tells that every
+    // request answered before it is.
+    const QString log = stateDir + QStringLiteral("/log/access_log");
+    const auto lines = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    };
+    const auto asked = [](const QList<QByteArray> &all) {
+        return std::count_if(all.cbegin(), all.cend(), [](const QByteArray &line) {
+            return line.contains(" CUPS-Get-Default");
+        });
+    };
+    const auto before = asked(lines());
+    QProcess question;
+    question.start(
+        QStandardPaths::findExecutable(QStringLiteral("lpstat"),
+                                       {QStringLiteral("/usr/bin"), QStringLiteral("/bin")}),
+        {QStringLiteral("-d")});
+    question.waitForFinished(TestLimits::waitMs);
+    QDeadlineTimer bound(TestLimits::waitMs);
+    QList<QByteArray> all = lines();
+    while (asked(all) <= before && !bound.hasExpired()) {
+        QThread::msleep(20);
+        all = lines();
+    }
     static const QByteArray get = "\"GET /printers/";
     static const QByteArray end = ".ppd HTTP/";
     QStringList queues;
-    while (!log.atEnd()) {
-        const QByteArray line = log.readLine();
+    for (const QByteArray &line : qAsConst(all)) {
         const int from = line.indexOf(get);
         const int to = line.indexOf(end, from);
         if (from >= 0 && to > from)
