@@ -5,6 +5,7 @@
 
 #include "MessageRecorder.h"
 #include "TestLimits.h"
+#include "WindowWait.h"
 
 #include "app/TolDialog.h"
 #include "model/tChoice.h"
@@ -162,6 +163,18 @@ public:
         return {};
     }
 
+    // The queues with a "Dest" line in lpoptions' per-user file, sorted.
+    QStringList defaultedQueues() const
+    {
+        QStringList queues;
+        for (const QString &line : QString::fromUtf8(readFile(lpoptionsPath())).split('\n')) {
+            if (line.startsWith(QStringLiteral("Dest ")))
+                queues << line.section(QLatin1Char(' '), 1, 1);
+        }
+        queues.sort();
+        return queues;
+    }
+
     // The stand-in's lines of the printer's ".cfg" file, sorted.
     QStringList cfgLinesOf(const QString &printer) const
     {
@@ -302,15 +315,20 @@ public:
 
     int rowOf(const QString &name) const { return column(0).indexOf(name); }
 
-    // Selects the printer's row as a click on its first cell would.
+    // Selects the printer's row as a click on its first cell would, and
+    // waits for the outcome; what the window showed instead is logged.
     bool select(const QString &name)
     {
         const int row = rowOf(name);
-        if (row < 0)
-            return false;
-        table()->setCurrentCell(row, 0);
-        settle();
-        return AppState::optionModel && AppState::optionModel->printerName() == name;
+        if (row >= 0) {
+            table()->setCurrentCell(row, 0);
+            waitForSelection(dialog, name);
+            if (AppState::optionModel && AppState::optionModel->printerName() == name)
+                return true;
+        }
+        qWarning("%s not selected; title \"%s\", rows %s", qPrintable(name),
+                 qPrintable(dialog.windowTitle()), qPrintable(column(0).join(QLatin1Char(' '))));
+        return false;
     }
 
     QPushButton *button(QDialogButtonBox::StandardButton which) const

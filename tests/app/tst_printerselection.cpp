@@ -11,6 +11,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -22,18 +23,26 @@ namespace {
 const QString title = QStringLiteral("Tolvane Vellumark");
 const QString printersChanged =
     QStringLiteral("It looks like your installed printers have changed.\nReloading list now.");
+const QString writeError = QStringLiteral("Error: Printer does not exist or lpoptions failed.");
 const QByteArray geditSettings = "[Print Settings]\npaper-size=na_letter\n";
 
 // What the user does at the printer table while CUPS keeps an answer back.
 enum class TableInput {
+    // CUPS stopped meanwhile; the first three pass through rows:
     TypeAhead,       // a queue's name typed at 30 ms a key
     HeldDown,        // Down 20 times at 30 ms
     QuickClicks,     // 8 clicks on other rows 100 ms apart
     DuringRefill,    // a click while a refill waits
     CtrlTab,         // Ctrl+Tab while a selection waits
-    DuringStatuses,  // a click while lpstat hangs
-    NoLongerMakers,  // a click on a listed queue whose PPD became another maker's
     InstalledOption, // a click on the installed option of the printer before
+    CtrlTabShown,    // Ctrl+Tab once that wait is shown
+    // CUPS answering:
+    DuringStatuses,    // a click while lpstat hangs
+    DuringHeldRefill,  // a click while lpstat and a refill hang
+    NoLongerMakers,    // a click on a listed queue whose PPD became another maker's
+    FirstWriteAsked,   // a click as a row's model comes, before its first write has an answer
+    FirstWriteRunning, // a click while a first write's lpoptions runs
+    FirstWriteFails,   // the same, and that lpoptions fails
 };
 
 // Each input in turn, `ms` apart, from the running event loop.
@@ -68,7 +77,8 @@ private slots:
         QVERIFY(bin.isValid());
         originalPath = qgetenv("PATH");
         // Every lpstat and lpoptions run is logged, then the real one runs;
-        // while the program's hold file exists, it waits for it to go.
+        // while the program's hold file exists, it waits for it to go, and
+        // its fail file, once, makes it fail instead.
         for (const QString &program : {QStringLiteral("lpstat"), QStringLiteral("lpoptions")}) {
             const QString real = QStandardPaths::findExecutable(program);
             QVERIFY2(!real.isEmpty(), qPrintable(program));
@@ -77,7 +87,9 @@ private slots:
             wrapper.write(
                 "#!/bin/sh\necho " + program.toUtf8() + " \"$@\" >> '" + QFile::encodeName(runLog())
                 + "'\nwhile [ -e '" + QFile::encodeName(holdFile(program))
-                + "' ]; do sleep 0.02; done\nexec '" + QFile::encodeName(real) + "' \"$@\"\n");
+                + "' ]; do sleep 0.02; done\n[ -e '" + QFile::encodeName(failFile(program))
+                + "' ] && rm -f '" + QFile::encodeName(failFile(program)) + "' && exit 1\nexec '"
+                + QFile::encodeName(real) + "' \"$@\"\n");
             wrapper.close();
             QVERIFY(wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
@@ -100,7 +112,10 @@ private slots:
 
     void cleanup()
     {
-        QFile::remove(holdFile("lpstat"));
+        for (const QString &program : {QStringLiteral("lpstat"), QStringLiteral("lpoptions")}) {
+            QFile::remove(holdFile(program));
+            QFile::remove(failFile(program));
+        }
         session.reset();
         QCOMPARE(AppState::optionModel, nullptr);
     }
@@ -297,15 +312,37 @@ private slots:
         QTest::addColumn<TableInput>("input");
         // The queue selected at the end, empty for none.
         QTest::addColumn<QString>("selected");
-        QTest::newRow("type-ahead") << TableInput::TypeAhead << "Tx9000";
-        QTest::newRow("a held key") << TableInput::HeldDown << "Row18";
-        QTest::newRow("quick clicks") << TableInput::QuickClicks << "Row03";
-        QTest::newRow("a click during a refill") << TableInput::DuringRefill << "Q2";
-        QTest::newRow("Ctrl+Tab during a selection") << TableInput::CtrlTab << "Q2";
-        QTest::newRow("a click while lpstat hangs") << TableInput::DuringStatuses << "Rbor";
-        QTest::newRow("a queue no longer the maker's") << TableInput::NoLongerMakers << "";
-        QTest::newRow("a click on an installed option during a selection")
-            << TableInput::InstalledOption << "Q2";
+        // The queues with a ".cfg" file at the end; each has its Dest line
+        // too, but those whose lpoptions failed, which a box told.
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("failed");
+        const auto row = [](const char *name, TableInput input, const QString &selected,
+                            const QStringList &written, const QStringList &boxes = {},
+                            const QStringList &failed = {}) {
+            QTest::newRow(name) << input << selected << written << boxes << failed;
+        };
+        row("type-ahead", TableInput::TypeAhead, "Tx9000", {"Q1", "Tx9000"});
+        row("a held key", TableInput::HeldDown, "Row18", {"Q1", "Row18"});
+        row("quick clicks", TableInput::QuickClicks, "Row03", {"Q1", "Row03"});
+        row("a click during a refill", TableInput::DuringRefill, "Q2", {"Q1", "Q2"});
+        row("Ctrl+Tab during a selection", TableInput::CtrlTab, "Q2", {"Q1", "Q2"});
+        row("Ctrl+Tab once a selection's wait shows", TableInput::CtrlTabShown, "Q2", {"Q1", "Q2"});
+        row("a click on an installed option during a selection", TableInput::InstalledOption, "Q2",
+            {"Q1", "Q2"});
+        row("a click while lpstat hangs", TableInput::DuringStatuses, "Rbor", {"Q1", "Q2", "Rbor"});
+        row("a click while lpstat and a refill hang", TableInput::DuringHeldRefill, "Rbor",
+            {"Q1", "Rbor"});
+        row("a queue no longer the maker's", TableInput::NoLongerMakers, "", {"Q1"},
+            {printersChanged});
+        // A row only passed through gets no first write; once its first
+        // write has begun, the next row waits for it to end.
+        row("a click before a first write's answer", TableInput::FirstWriteAsked, "Rbor",
+            {"Q1", "Rbor"});
+        row("a click while a first write's lpoptions runs", TableInput::FirstWriteRunning, "Rbor",
+            {"Q1", "Q2", "Rbor"});
+        row("a click while a first write's lpoptions fails", TableInput::FirstWriteFails, "Rbor",
+            {"Q1", "Q2", "Rbor"}, {writeError}, {"Q2"});
     }
 
     // Real key and mouse events through the window's own input path, each
@@ -315,6 +352,9 @@ private slots:
     {
         QFETCH(TableInput, input);
         QFETCH(QString, selected);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, failed);
         if (!manyQueues) {
             for (int i = 1; i <= 20; ++i)
                 QVERIFY(cups.addQueue("queue-tolvane.ppd", QString::asprintf("Row%02d", i)));
@@ -322,6 +362,24 @@ private slots:
             QVERIFY(cups.addQueue("queue-tolvane.ppd", "Tx9000"));
             manyQueues = true;
         }
+        // A refill that lists a queue added later holds at its PPD.
+        const QString gate = session->work.path() + "/relay";
+        const QByteArray server = qgetenv("CUPS_SERVER");
+        // Also when the row fails: the rows after it need CUPS as it was.
+        const auto restore = qScopeGuard([&] {
+            if (input != TableInput::DuringHeldRefill)
+                return;
+            QFile(gate + "/go").open(QIODevice::WriteOnly);
+            qputenv("CUPS_SERVER", server);
+            cups.run("lpadmin", {"-x", "Added"});
+        });
+        if (input == TableInput::DuringHeldRefill) {
+            QVERIFY(QDir().mkpath(gate));
+            const QString relay = cups.relayHoldingPpd("Added", gate);
+            QVERIFY(!relay.isEmpty());
+            qputenv("CUPS_SERVER", relay.toLocal8Bit());
+        }
+        const bool frozen = input <= TableInput::CtrlTabShown;
         const int keyboardInterval = QApplication::keyboardInputInterval();
         // Q1 with installed options for the row.
         const QString q1Ppd = input == TableInput::InstalledOption ? "printertab-installable.ppd"
@@ -338,15 +396,38 @@ private slots:
             QTest::mouseClick(screen, Qt::LeftButton, {},
                               table->viewport()->mapTo(&window.dialog, cell.center()));
         };
+        // Every model shown is the current row's: none of a row left since.
+        QStringList strays;
+        connect(window.printerTab, &PrinterTab::printerSelected, &window.dialog, [&] {
+            const QTableWidgetItem *current = table->item(table->currentRow(), 0);
+            if (AppState::optionModel
+                && (!current || current->text() != AppState::optionModel->printerName()))
+                strays << AppState::optionModel->printerName();
+        });
         click(window.rowOf("Q1"));
         QVERIFY(window.settle());
         QCOMPARE(AppState::optionModel->printerName(), QString("Q1"));
+        const int fetchedBefore = cups.ppdFetches().size();
         if (input == TableInput::NoLongerMakers)
             QVERIFY(cups.run("lpadmin",
                              {"-p", "Tx4020", "-P", SandboxCups::dataFile("queue-foreign.ppd")}));
-        else if (input != TableInput::DuringStatuses)
+        else if (frozen)
             QVERIFY(cups.freeze());
 
+        // Answered while lpstat, and the refill if any, are still held.
+        QSignalSpy statusesShown(window.printerTab, &PrinterTab::statusesShown);
+        const auto selectHeld = [&](const QString &queue) {
+            statusesShown.clear();
+            click(window.rowOf(queue));
+            QTRY_VERIFY_WITH_TIMEOUT(AppState::optionModel
+                                         && AppState::optionModel->printerName() == queue,
+                                     TestLimits::waitMs);
+            QCOMPARE(window.printerTab->isListing(), input == TableInput::DuringHeldRefill);
+            QCOMPARE(statusesShown.count(), 0);
+            QVERIFY(window.dialog.readsStatuses());
+            QVERIFY(QFile::remove(holdFile("lpstat")));
+        };
+        bool clickedAtModel = false;
         QList<std::function<void()>> inputs;
         switch (input) {
         case TableInput::TypeAhead:
@@ -372,11 +453,15 @@ private slots:
             click(window.rowOf("Q2"));
             break;
         case TableInput::CtrlTab:
+        case TableInput::CtrlTabShown:
             click(window.rowOf("Q2"));
-            QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
+            if (input == TableInput::CtrlTab)
+                QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
             // Shown once the wait lasts: the pages greyed.
             QTRY_VERIFY_WITH_TIMEOUT(window.dialog.cursor().shape() == Qt::BusyCursor,
                                      TestLimits::waitMs);
+            if (input == TableInput::CtrlTabShown)
+                QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
             break;
         case TableInput::NoLongerMakers:
             click(window.rowOf("Tx4020"));
@@ -391,28 +476,61 @@ private slots:
             QVERIFY(!option->isChecked());
             break;
         }
-        case TableInput::DuringStatuses: {
+        case TableInput::DuringStatuses:
             // The status read that Q2's selection starts never ends until
             // told: Rbor's selection must not wait for it.
             QVERIFY(QFile(holdFile("lpstat")).open(QIODevice::WriteOnly));
             QFile::remove(runLog());
             click(window.rowOf("Q2"));
             QTRY_VERIFY_WITH_TIMEOUT(runs("lpstat") > 0, TestLimits::waitMs);
+            selectHeld("Rbor");
+            break;
+        case TableInput::DuringHeldRefill:
+            QVERIFY(QFile(holdFile("lpstat")).open(QIODevice::WriteOnly));
+            QFile::remove(runLog());
+            window.printerTab->fillPrinterTable();
+            QTRY_VERIFY_WITH_TIMEOUT(runs("lpstat") > 0, TestLimits::waitMs);
+            QVERIFY(cups.addQueue("queue-tolvane.ppd", "Added"));
+            window.printerTab->fillPrinterTable();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate + "/held"), TestLimits::waitMs);
+            selectHeld("Rbor");
+            QVERIFY(QFile(gate + "/go").open(QIODevice::WriteOnly));
+            break;
+        case TableInput::FirstWriteAsked:
+            // In the turn that shows Q2's model and begins its first write.
+            connect(window.printerTab, &PrinterTab::printerSelected, &window.dialog, [&] {
+                if (!clickedAtModel && AppState::optionModel
+                    && AppState::optionModel->printerName() == "Q2") {
+                    clickedAtModel = true;
+                    click(window.rowOf("Rbor"));
+                }
+            });
+            click(window.rowOf("Q2"));
+            break;
+        case TableInput::FirstWriteRunning:
+        case TableInput::FirstWriteFails:
+            QVERIFY(QFile(holdFile("lpoptions")).open(QIODevice::WriteOnly));
+            if (input == TableInput::FirstWriteFails)
+                QVERIFY(QFile(failFile("lpoptions")).open(QIODevice::WriteOnly));
+            QFile::remove(runLog());
+            click(window.rowOf("Q2"));
+            QTRY_VERIFY_WITH_TIMEOUT(runs("lpoptions") > 0, TestLimits::waitMs);
             click(window.rowOf("Rbor"));
-            QTRY_VERIFY_WITH_TIMEOUT(AppState::optionModel
-                                         && AppState::optionModel->printerName() == "Rbor",
-                                     TestLimits::waitMs);
-            QVERIFY(window.dialog.readsStatuses());
-            QVERIFY(QFile::remove(holdFile("lpstat")));
+            QVERIFY(QFile::remove(holdFile("lpoptions")));
             break;
         }
-        }
         QApplication::setKeyboardInputInterval(keyboardInterval);
-        if (input != TableInput::NoLongerMakers && input != TableInput::DuringStatuses)
+        if (frozen)
             QVERIFY(cups.thaw());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window.settle());
 
-        QStringList files = {"Q1.cfg"};
+        QStringList shownBoxes;
+        for (const auto &box : qAsConst(session->boxes.boxes))
+            shownBoxes << box.second;
+        QCOMPARE(shownBoxes, boxes);
+        QCOMPARE(strays, QStringList());
         if (selected.isEmpty()) {
             QCOMPARE(AppState::optionModel, nullptr);
             QCOMPARE(session->boxes.count(printersChanged), 1);
@@ -424,19 +542,38 @@ private slots:
             QCOMPARE(AppState::optionModel->printerName(), selected);
             QCOMPARE(window.dialog.windowTitle(), title + " - " + selected);
             QCOMPARE(table->item(table->currentRow(), 0)->text(), selected);
-            QVERIFY(session->boxes.boxes.isEmpty());
-            if (selected != "Q1")
-                files << selected + ".cfg";
-            if (input == TableInput::DuringStatuses)
-                files << "Q2.cfg";
         }
+        QStringList files;
+        for (const QString &queue : qAsConst(written))
+            files << queue + ".cfg";
         files.sort();
         QCOMPARE(QDir(session->userDir()).entryList({"*.cfg"}), files);
-        // On a control of the page shown, whatever the answer rebuilt.
+        QStringList defaulted = written;
+        for (const QString &queue : qAsConst(failed))
+            defaulted.removeAll(queue);
+        defaulted.sort();
+        QCOMPARE(session->defaultedQueues(), defaulted);
+        if (input <= TableInput::QuickClicks) {
+            // Of the rows passed through, only a selection already under way
+            // when the next row came fetched a PPD (and built a model).
+            QTRY_VERIFY_WITH_TIMEOUT(cups.ppdFetches().mid(fetchedBefore).contains(selected),
+                                     TestLimits::waitMs);
+            QStringList passed = cups.ppdFetches().mid(fetchedBefore);
+            passed.removeAll(selected);
+            QVERIFY2(passed.size() <= 1, qPrintable(passed.join(' ')));
+        }
+        // After a wait the focus is on a control the user sees, of the page
+        // shown, whatever the answer rebuilt.
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused && focused->window() == &window.dialog && focused->isEnabled());
         QVERIFY2(focused->isVisible() && window.tabWidget()->currentWidget()->isAncestorOf(focused),
                  focused->metaObject()->className());
+        if (input == TableInput::FirstWriteAsked) {
+            // Passed through, Q2 gets its first write when it is selected.
+            QVERIFY(window.select("Q2"));
+            QVERIFY(QFile::exists(session->cfgPath("Q2")));
+            QCOMPARE(session->lpoptionsOf("Q2"), QStringList({"Duplex=None", "PageSize=A4"}));
+        }
     }
 
     void appliedBoxHasItsMinimumSize()
@@ -467,6 +604,7 @@ private slots:
 private:
     QString runLog() const { return bin.path() + "/runs.log"; }
     QString holdFile(const QString &program) const { return bin.path() + "/hold-" + program; }
+    QString failFile(const QString &program) const { return bin.path() + "/fail-" + program; }
 
     int runs(const QString &program) const
     {

@@ -1,8 +1,16 @@
 #include "SandboxCups.h"
 
+#include "TestLimits.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <signal.h>
 
@@ -148,16 +156,43 @@ bool SandboxCups::addQueue(const QString &fixture, const QString &name)
                {"-p", name, "-E", "-v", "file:///dev/null", "-P", dataFile(fixture)});
 }
 
-int SandboxCups::ppdRequests() const
+QStringList SandboxCups::ppdFetches() const
 {
-    QFile log(stateDir + QStringLiteral("/log/access_log"));
-    if (!log.open(QIODevice::ReadOnly))
-        return 0;
-    int count = 0;
-    while (!log.atEnd()) {
-        const QByteArray line = log.readLine();
-        if (line.contains("\"GET /printers/") && line.contains(".ppd HTTP/"))
-            ++count;
+    // The daemon logs a request once it has answered it, so a line can trail
+    // the answer; a question of our own, once logged, tells that every
+    // request answered before it is.
+    const QString log = stateDir + QStringLiteral("/log/access_log");
+    const auto lines = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    };
+    const auto asked = [](const QList<QByteArray> &all) {
+        return std::count_if(all.cbegin(), all.cend(), [](const QByteArray &line) {
+            return line.contains(" CUPS-Get-Default");
+        });
+    };
+    const auto before = asked(lines());
+    QProcess question;
+    question.start(
+        QStandardPaths::findExecutable(QStringLiteral("lpstat"),
+                                       {QStringLiteral("/usr/bin"), QStringLiteral("/bin")}),
+        {QStringLiteral("-d")});
+    question.waitForFinished(TestLimits::waitMs);
+    QDeadlineTimer bound(TestLimits::waitMs);
+    QList<QByteArray> all = lines();
+    while (asked(all) <= before && !bound.hasExpired()) {
+        QThread::msleep(20);
+        all = lines();
     }
-    return count;
+    static const QByteArray get = "\"GET /printers/";
+    static const QByteArray end = ".ppd HTTP/";
+    QStringList queues;
+    for (const QByteArray &line : qAsConst(all)) {
+        const int from = line.indexOf(get);
+        const int to = line.indexOf(end, from);
+        if (from >= 0 && to > from)
+            queues << QUrl::fromPercentEncoding(
+                line.mid(from + get.size(), to - from - get.size()));
+    }
+    return queues;
 }

@@ -46,9 +46,11 @@ public:
     // Adds an enabled queue made from a fixture PPD, as start() makes them.
     bool addQueue(const QString &fixture, const QString &name);
 
-    // The PPD fetches the daemon answered so far (its access log), as a
-    // count of what a program asked for.
-    int ppdRequests() const;
+    // The PPD fetches the daemon answered so far (its access log, read once
+    // it has logged all it answered), as a count of what a program asked for.
+    int ppdRequests() const { return ppdFetches().size(); }
+    // The same, as the queue of each fetch, in the daemon's order.
+    QStringList ppdFetches() const;
 
     static QString dataFile(const QString &name);
 

@@ -3,6 +3,7 @@
 // lpoptions runs.
 #include "HangGuard.h"
 #include "SandboxCups.h"
+#include "TestLimits.h"
 #include "TestMain.h"
 
 #include "model/tChoice.h"
@@ -342,7 +343,9 @@ private slots:
         }
         const int before = cups.ppdRequests();
         QStringList listed = listedRows();
-        QCOMPARE(cups.ppdRequests() - before, fetched);
+        // The daemon logs a fetch once it has sent the answer: on a busy
+        // machine the line can trail the listing that read it.
+        QTRY_COMPARE_WITH_TIMEOUT(cups.ppdRequests() - before, fetched, TestLimits::waitMs);
         if (change == "queue")
             QCOMPARE(listed.removeAll("Fresh" + dev), 1);
         QCOMPARE(listed, expected);

@@ -116,7 +116,7 @@ void GeneralTabRoadTest::firstSelectionWritesTheBasicTabsValues()
     QVERIFY(!QFile::exists(cfg));
     QVERIFY(rowOf("Full") >= 0);
     table->setCurrentCell(rowOf("Full"), 0);
-    QVERIFY(waitForCups(dialog));
+    QVERIFY(waitForSelection(dialog, "Full"));
     QVERIFY(AppState::optionModel);
     QVERIFY(tabs->isTabEnabled(1));
     QVERIFY(tabs->isTabEnabled(2));
@@ -150,8 +150,13 @@ void GeneralTabRoadTest::firstSelectionWritesTheBasicTabsValues()
              qPrintable(applied.join(' ')));
 
     // A printer without booklet options has no Layout tab.
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << (table->item(row, 0) ? table->item(row, 0)->text() : QString());
+    QVERIFY2(rowOf("Plain") >= 0, qPrintable(rows.join(' ')));
     table->setCurrentCell(rowOf("Plain"), 0);
-    QVERIFY(waitForCups(dialog));
+    QVERIFY(waitForSelection(dialog, "Plain"));
+    QCOMPARE(dialog.windowTitle(), QString("Tolvane Vellumark - Plain"));
     QVERIFY(tabs->isTabEnabled(1));
     QVERIFY(!tabs->isTabEnabled(2));
     QVERIFY(lpoptionsOf("Plain").contains("PageSize=A4"));
