@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -408,7 +409,7 @@ void TolDialog::requestsChanged()
             // pages were greyed, may be gone once the answer has rebuilt the
             // page: the focus is put right after that.
             QWidget *focused = QApplication::focusWidget();
-            if (focused && focused->window() == this && takesFocus(focused))
+            if (isFocusToKeep(focused) && takesFocus(focused))
                 work.focusBeforeWait = focused;
             QTimer::singleShot(0, this, &TolDialog::restoreFocus);
         }
@@ -426,7 +427,7 @@ void TolDialog::showWait()
     // Greying the pages takes the focus from a control on them: it goes
     // back once the wait ends.
     QWidget *focused = QApplication::focusWidget();
-    if (work.waitShown && focused && focused->window() == this)
+    if (work.waitShown && isFocusToKeep(focused))
         work.focusBeforeWait = focused;
     if (work.waitShown)
         setCursor(Qt::BusyCursor);
@@ -435,6 +436,14 @@ void TolDialog::showWait()
     printerTab->showWaiting(work.waitShown);
     enableOptionPages();
     showWriteButtons();
+}
+
+bool TolDialog::isFocusToKeep(const QWidget *widget) const
+{
+    // The tab bar has the focus during a wait only when it was handed on
+    // from a control hidden meanwhile (the table, on a page change), never
+    // as the user's choice.
+    return widget && widget->window() == this && !qobject_cast<const QTabBar *>(widget);
 }
 
 bool TolDialog::takesFocus(const QWidget *widget)
@@ -462,9 +471,11 @@ void TolDialog::restoreFocus()
     if (!takes(target)) {
         target = nullptr;
         QWidget *page = tabWidget->currentWidget();
-        for (QWidget *next = page ? page->nextInFocusChain() : nullptr;
-             next && next != page && page->isAncestorOf(next); next = next->nextInFocusChain()) {
-            if (takes(next)) {
+        // The page's controls need not follow it in the chain: the whole
+        // chain is walked once.
+        for (QWidget *next = page ? page->nextInFocusChain() : nullptr; next && next != page;
+             next = next->nextInFocusChain()) {
+            if (page->isAncestorOf(next) && takes(next)) {
                 target = next;
                 break;
             }

@@ -160,6 +160,8 @@ private:
     // on the control that had it if it is still there, else on the first
     // control of the page shown, else on the printer table.
     void restoreFocus();
+    // A control of this window whose focus is put back after a wait.
+    bool isFocusToKeep(const QWidget *widget) const;
     static bool takesFocus(const QWidget *widget);
     // The write is over: after the close, the process may end.
     void writeEndedAfterClose(bool written, bool told);
