@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -212,23 +211,10 @@ private slots:
                              || meanwhile == Meanwhile::RemovedInRefill;
         if (removed)
             QVERIFY(cups.addQueue("queue-tolvane.ppd", "Gone"));
-        const QString gate = session->work.path() + "/relay";
-        const QByteArray server = qgetenv("CUPS_SERVER");
-        // Also when the row fails: the rows after it need CUPS as it was.
-        const auto restore = qScopeGuard([&] {
-            if (meanwhile != Meanwhile::RemovedInRefill)
-                return;
-            QFile(gate + "/go").open(QIODevice::WriteOnly);
-            qputenv("CUPS_SERVER", server);
-            cups.run("lpadmin", {"-x", "Added"});
-        });
-        if (meanwhile == Meanwhile::RemovedInRefill) {
-            // A refill for a queue added later holds at its PPD.
-            QVERIFY(QDir().mkpath(gate));
-            const QString relay = cups.relayHoldingPpd("Added", gate);
-            QVERIFY(!relay.isEmpty());
-            qputenv("CUPS_SERVER", relay.toLocal8Bit());
-        }
+        // A refill for a queue added later holds at its PPD.
+        HeldAddedQueue heldRefill(cups, session->work.path() + "/relay");
+        if (meanwhile == Meanwhile::RemovedInRefill)
+            QVERIFY(heldRefill.start());
         const QString queue = removed ? "Gone" : "Q1";
         QString titleAtBox;
         RoadWindow window;
@@ -262,7 +248,7 @@ private slots:
             QVERIFY(cups.addQueue("queue-tolvane.ppd", "Added"));
             // The next constraint pass finds the names changed and refills.
             QVERIFY(window.tab->choose(window.tab->duplex, "DuplexNoTumble"));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate + "/held"), 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(heldRefill.holds(), 120000);
             QVERIFY(window.printerTab->isListing());
             QVERIFY(cups.run("lpadmin", {"-x", "Gone"}));
         }
@@ -295,7 +281,7 @@ private slots:
         case Meanwhile::RemovedInRefill:
             // Told before the refill, which had listed the queue, ends.
             QTRY_VERIFY_WITH_TIMEOUT(session->boxes.boxes.size() == 2, 30000);
-            QVERIFY(QFile(gate + "/go").open(QIODevice::WriteOnly));
+            QVERIFY(heldRefill.letGo());
             break;
         default:
             break;

@@ -11,7 +11,6 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -363,22 +362,9 @@ private slots:
             manyQueues = true;
         }
         // A refill that lists a queue added later holds at its PPD.
-        const QString gate = session->work.path() + "/relay";
-        const QByteArray server = qgetenv("CUPS_SERVER");
-        // Also when the row fails: the rows after it need CUPS as it was.
-        const auto restore = qScopeGuard([&] {
-            if (input != TableInput::DuringHeldRefill)
-                return;
-            QFile(gate + "/go").open(QIODevice::WriteOnly);
-            qputenv("CUPS_SERVER", server);
-            cups.run("lpadmin", {"-x", "Added"});
-        });
-        if (input == TableInput::DuringHeldRefill) {
-            QVERIFY(QDir().mkpath(gate));
-            const QString relay = cups.relayHoldingPpd("Added", gate);
-            QVERIFY(!relay.isEmpty());
-            qputenv("CUPS_SERVER", relay.toLocal8Bit());
-        }
+        HeldAddedQueue heldRefill(cups, session->work.path() + "/relay");
+        if (input == TableInput::DuringHeldRefill)
+            QVERIFY(heldRefill.start());
         const bool frozen = input <= TableInput::CtrlTabShown;
         const int keyboardInterval = QApplication::keyboardInputInterval();
         // Q1 with installed options for the row.
@@ -492,9 +478,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(runs("lpstat") > 0, TestLimits::waitMs);
             QVERIFY(cups.addQueue("queue-tolvane.ppd", "Added"));
             window.printerTab->fillPrinterTable();
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate + "/held"), TestLimits::waitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(heldRefill.holds(), TestLimits::waitMs);
             selectHeld("Rbor");
-            QVERIFY(QFile(gate + "/go").open(QIODevice::WriteOnly));
+            QVERIFY(heldRefill.letGo());
             break;
         case TableInput::FirstWriteAsked:
             // In the turn that shows Q2's model and begins its first write.

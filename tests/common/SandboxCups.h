@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -62,4 +64,46 @@ private:
     bool running = false;
     QString startRelay(const QStringList &holding);
     std::unique_ptr<QProcess> relay;
+};
+
+// For a test that needs a refill held: every request for the PPD of the
+// queue "Added" waits at a relay until let go, while the daemon goes on.
+// When it goes, also after a failed check, CUPS is as it was: the relay let
+// go, CUPS_SERVER the daemon's again and "Added" removed.
+class HeldAddedQueue
+{
+public:
+    HeldAddedQueue(SandboxCups &cups, const QString &gate)
+        : cups(cups)
+        , gate(gate)
+    {}
+    ~HeldAddedQueue()
+    {
+        if (!started)
+            return;
+        letGo();
+        qputenv("CUPS_SERVER", server);
+        cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Added")});
+    }
+
+    // Points this process at the relay; false when it did not come up.
+    bool start()
+    {
+        server = qgetenv("CUPS_SERVER");
+        if (!QDir().mkpath(gate))
+            return false;
+        const QString relay = cups.relayHoldingPpd(QStringLiteral("Added"), gate);
+        started = !relay.isEmpty();
+        if (started)
+            qputenv("CUPS_SERVER", relay.toLocal8Bit());
+        return started;
+    }
+    bool holds() const { return QFile::exists(gate + QStringLiteral("/held")); }
+    bool letGo() { return QFile(gate + QStringLiteral("/go")).open(QIODevice::WriteOnly); }
+
+private:
+    SandboxCups &cups;
+    const QString gate;
+    QByteArray server;
+    bool started = false;
 };
