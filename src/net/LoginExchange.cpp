@@ -13,6 +13,8 @@
 #include <future>
 #include <thread>
 
+#include <openssl/crypto.h>
+
 namespace {
 
 std::atomic<int> runningExchanges {0};
@@ -143,6 +145,10 @@ void LoginExchange::run(const Request &request, const std::shared_ptr<LoginLine>
     }
     // What the socket left to be deleted later: this thread has no later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // OpenSSL frees what it keeps for this thread when the thread ends; a
+    // program that ends first, once the count below lets it, tears the
+    // library down and that is lost, or freed under it.
+    OPENSSL_thread_stop();
     --runningExchanges;
 }
 

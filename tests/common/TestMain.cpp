@@ -2,6 +2,7 @@
 
 #include "HangGuard.h"
 #include "TestLimits.h"
+#include "net/tcurl.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -89,6 +90,12 @@ int runTestObject(QObject *testObject, int argc, char **argv)
         // ctest would end the program at its limit without a word.
         const HangGuard guard("the test program", TestLimits::programS);
         code = QTest::qRun();
+    }
+    // A login's thread may still be closing its connection; the program
+    // that ends under it tears down the libraries it runs in.
+    if (!QTest::qWaitFor([] { return tcurl::loginsRunning() == 0; }, TestLimits::waitMs)) {
+        std::fprintf(stderr, "FAIL!  : a login still running when the tests ended\n");
+        code = code == 0 ? 1 : code;
     }
     // Restores the handler qInit found, so ours is out from here on.
     QTest::qCleanup();
