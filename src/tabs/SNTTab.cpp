@@ -31,13 +31,15 @@ const QString defaultPort = QStringLiteral("9094");
 const char *const policyKeywords[] = {"SNTColorMode", "SNTTonerlite", "SNTDuplex"};
 
 // What each field lets the user type: anything that can still grow into a
-// match. A user name shorter than 64 characters is used as typed.
+// match. A user name shorter than 64 characters is used as typed. No host
+// name holds a backslash, and the settings file gives back a doubled one
+// halved, so the server field takes none: what is saved comes back as typed.
 struct FieldRule
 {
     const char *pattern;
     QRegularExpression::PatternOptions options;
 };
-const FieldRule serverRule = {"\\S{0,260}", QRegularExpression::NoPatternOption};
+const FieldRule serverRule = {"[^\\s\\\\]{0,260}", QRegularExpression::NoPatternOption};
 const FieldRule portRule = {"[0-9]{0,16}", QRegularExpression::NoPatternOption};
 const FieldRule userRule = {"^[\\w][\\w ]{63}$", QRegularExpression::UseUnicodePropertiesOption};
 const FieldRule passwordRule = {".{0,64}", QRegularExpression::DotMatchesEverythingOption};

@@ -14,6 +14,7 @@
 #include "model/tOptionModel.h"
 #include "net/tcurl.h"
 #include "system/AppState.h"
+#include "system/CfgLines.h"
 #include "system/SecretCipher.h"
 #include "tabs/SNTTab.h"
 #include "widgets/TolButtonGroup.h"
@@ -60,6 +61,7 @@ private slots:
     void loadAndCollect();
     void storedPasswordRoundTrip();
     void switchClicks();
+    void fieldRules_data();
     void fieldRules();
     void answers_data();
     void answers();
@@ -171,6 +173,10 @@ void TestSNTTab::loadAndCollect_data()
     QTest::newRow("only ON switches on; Off keeps the typed fields but no password")
         << QStringList {"SNT_enabled=on", "SNT_server=print.example", "SNT_username=eve"} << false
         << lower;
+    Values older = allOff;
+    older["SNT_server"] = "old\\host";
+    QTest::newRow("a server saved with a backslash still loads as stored")
+        << QStringList {"SNT_server=old\\host"} << false << older;
     QTest::newRow("blocking without notifications falls back to continue")
         << QStringList {"SNT_notify=OFF", "SNT_blocking=ON"} << false << allOff;
 }
@@ -272,20 +278,53 @@ void TestSNTTab::switchClicks()
     QCOMPARE(portEdit->text(), QStringLiteral("9094"));
 }
 
+void TestSNTTab::fieldRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("user: no leading blank, inner blanks kept") << "lnEditSNTUser"
+                                                               << " jo ann"
+                                                               << "jo ann";
+    QTest::newRow("user: at most 64 characters")
+        << "lnEditSNTUser" << QString(65, QLatin1Char('x')) << QString(64, QLatin1Char('x'));
+    QTest::newRow("user: no backslash") << "lnEditSNTUser"
+                                        << "jo\\\\ann"
+                                        << "joann";
+    QTest::newRow("server: no blank") << "lnEditSNTServer"
+                                      << "print host"
+                                      << "printhost";
+    // The file reader halves a doubled backslash, so a server holding one
+    // would come back as another name.
+    QTest::newRow("server: no backslash, so it comes back as shown") << "lnEditSNTServer"
+                                                                     << "srv.example;x=y\\\\z"
+                                                                     << "srv.example;x=yz";
+    QTest::newRow("port: digits only") << "lnEditSNTPort"
+                                       << "90a94"
+                                       << "9094";
+}
+
 void TestSNTTab::fieldRules()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto *edit = named<QLineEdit>(tab, field);
+    QVERIFY(edit);
     tab->reload();
     toggle->pushButton(1)->click();
-    QTest::keyClicks(userEdit, QStringLiteral(" jo ann"));
-    QCOMPARE(userEdit->text(), QStringLiteral("jo ann"));
-    userEdit->clear();
-    QTest::keyClicks(userEdit, QString(65, QLatin1Char('x')));
-    QCOMPARE(userEdit->text().size(), 64);
-    QTest::keyClicks(serverEdit, QStringLiteral("print host"));
-    QCOMPARE(serverEdit->text(), QStringLiteral("printhost"));
-    portEdit->clear();
-    QTest::keyClicks(portEdit, QStringLiteral("90a94"));
-    QCOMPARE(portEdit->text(), QStringLiteral("9094"));
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    const QString typedText = edit->text();
+
+    // Saved and selected again, the field holds what it held; Off, so that
+    // the reload starts no login.
+    toggle->pushButton(0)->click();
+    QVERIFY(writeCfgFile(AppState::settingsFile, tab->collectOptionValues(), true));
+    tab->reload();
+    QCOMPARE(edit->text(), typedText);
+    QCOMPARE(typedText, shown);
 }
 
 void TestSNTTab::answers_data()
