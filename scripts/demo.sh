@@ -56,9 +56,22 @@ shots="$work/screenshots"
         "$data/queue-twofilters.ppd" "Office_TX4025" \
         "$data/queue-foreign.ppd" "Other_Maker")
     pids=()
+    # Asks a process to end and waits until it has, for at most 10 s, then
+    # kills it, saying so.
+    stop_process() { # PID
+        kill "$1" 2>/dev/null || return 0
+        for _ in $(seq 100); do
+            kill -0 "$1" 2>/dev/null || return 0
+            sleep 0.1
+        done
+        echo "Process $1 did not end within 10 s of SIGTERM; killing it." >&2
+        kill -KILL "$1" 2>/dev/null || true
+    }
     cleanup() {
-        # The program before the X server it draws on.
-        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+        # The program before the X server it draws on: it closes its window
+        # on SIGTERM, and an X server gone meanwhile would end it with an
+        # error instead.
+        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_process "${pids[$i]}"; done
         bash "$SRC/tests/cups/sandbox-cups.sh" stop "$sandbox"
     }
     trap cleanup EXIT
