@@ -1,5 +1,6 @@
-// A profile file through the profile readers and the profile detail view,
-// whose model line may name the maker's PPD that is in place.
+// A profile file through the profile readers, the test whether a profile may
+// replace it, and the profile detail view, whose model line may name the
+// maker's PPD that is in place.
 
 #include "FuzzSupport.h"
 
@@ -31,8 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     const QStringList names = listProfileNames();
-    if (countProfiles() > 1)
+    const int counted = countProfiles();
+    if (counted > 1)
         fuzz::fail("one file counted as several profiles");
+    // Only a listed profile may be replaced by another; a file without the
+    // marker is a printer's settings.
+    const bool replaceable = !nonProfileSettingsNames().contains(name);
+    if (replaceable && (!names.contains(name) || counted == 0))
+        fuzz::fail("a file that is no profile may be replaced by one");
     unescapeDescription(storedDescription(name));
 
     dialog->fillProfileTable();

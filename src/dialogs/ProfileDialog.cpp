@@ -79,6 +79,12 @@ ProfileDialog::ProfileDialog(QWidget *parent, TabOptionCollector *collector)
     connect(applyButton, &QPushButton::clicked, this, &ProfileDialog::loadProfile);
     connectToMainWindow(applyButton, &QPushButton::clicked);
 
+    // The printer can go while the dialog is open (CUPS silent, the queue
+    // removed): the save dialog then refuses to open, and the button says so.
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        if (!AppState::optionModel)
+            saveButton->setEnabled(false);
+    });
     connect(saveButton, &QPushButton::clicked, saveDialog, &ProfileSaveDialog::exec);
     connect(saveButton, &QPushButton::clicked, this, &ProfileDialog::fillProfileTable);
     connect(editButton, &QPushButton::clicked, this, &ProfileDialog::launchProfileEditDialog);
@@ -104,7 +110,8 @@ void ProfileDialog::connectToMainWindow(const Sender *sender, Signal signal)
 
 void ProfileDialog::show()
 {
-    saveButton->setEnabled(AppState::constraintsSatisfied);
+    // A profile keeps the selected printer's model and values.
+    saveButton->setEnabled(AppState::constraintsSatisfied && AppState::optionModel);
     QDialog::show();
 }
 

@@ -33,7 +33,8 @@ public:
 
 public slots:
     void fillProfileTable();
-    // The save button follows the constraints-satisfied flag at this moment.
+    // The save button follows the constraints-satisfied flag at this moment,
+    // and is enabled only while a printer is selected.
     void show();
     void launchProfileEditDialog();
     void loadDetailsFromCell(int row_end, int col_end, int row_start, int col_start);

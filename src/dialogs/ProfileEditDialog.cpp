@@ -30,20 +30,31 @@ void ProfileEditDialog::checkProfileName()
     nameValid = checkFields();
 }
 
+// The names are read again: a printer's settings file may have come at the
+// new name since the dialog opened, or while the question was open.
+bool ProfileEditDialog::stillAcceptable()
+{
+    reloadTakenNames(oldName);
+    checkProfileName();
+    return nameValid;
+}
+
 void ProfileEditDialog::editProfile()
 {
-    if (oldName.isEmpty() || !checkFields())
+    if (oldName.isEmpty() || !stillAcceptable())
         return;
     const QString newName = nameEdit->text();
     const QString description = escapeDescription(descriptionEdit->toPlainText());
 
     ProfileRewrite result = rewriteProfile(oldName, newName, description, false);
     if (result == ProfileRewrite::TargetExists) {
+        // Only a profile is there: the rules refuse the name of any other
+        // settings file.
         const auto answer = MessageBoxes::show(
             QMessageBox::Question, tr("Edit Profile"),
             tr("A profile named \"%1\" already exists. Do you want to replace it?").arg(newName),
             QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        if (answer != QMessageBox::Yes || !stillAcceptable())
             return;
         result = rewriteProfile(oldName, newName, description, true);
     }
@@ -61,14 +72,14 @@ void ProfileEditDialog::editProfile()
 
 void ProfileEditDialog::show()
 {
-    reloadQueueNames();
+    reloadTakenNames(oldName);
     checkProfileName();
     QDialog::show();
 }
 
 int ProfileEditDialog::exec()
 {
-    reloadQueueNames();
+    reloadTakenNames(oldName);
     checkProfileName();
     return QDialog::exec();
 }

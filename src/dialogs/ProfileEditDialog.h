@@ -23,6 +23,8 @@ public slots:
     int exec() override;
 
 private:
+    bool stillAcceptable();
+
     QString oldName;
     bool nameValid = false;
 };

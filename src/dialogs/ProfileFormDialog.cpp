@@ -91,9 +91,17 @@ ProfileFormDialog::ProfileFormDialog(QWidget *parent, const QString &nameText,
     setOkEnabled(false);
 }
 
-void ProfileFormDialog::reloadQueueNames()
+void ProfileFormDialog::reloadTakenNames(const QString &ownName)
 {
-    queueNames = installedQueueNames();
+    takenNames = installedQueueNames();
+    // A printer's settings beside the profiles, its queue listed or not
+    // (CUPS silent, its server down, the queue removed): never replaced by a
+    // profile.
+    const QStringList settings = nonProfileSettingsNames();
+    for (const QString &name : settings) {
+        if (name != ownName)
+            takenNames << name;
+    }
 }
 
 bool ProfileFormDialog::checkFields()
@@ -104,7 +112,7 @@ bool ProfileFormDialog::checkFields()
     // Every queue of the window's last listing may have its ".cfg" file
     // beside the profiles, wherever its PPD is (a print server's is not in
     // the local PPD folder); the list may have been refilled since opening.
-    QStringList taken = queueNames;
+    QStringList taken = takenNames;
     for (const QString &queue : qAsConst(AppState::knownPrinters))
         taken << queue;
     const bool valid = isAcceptableProfile(nameEdit->text(), description, taken)

@@ -20,10 +20,12 @@ public:
     ProfileFormDialog(QWidget *parent, const QString &nameText, const QString &descriptionText);
 
 protected:
-    // Re-reads the installed queue names, which a profile may not be called.
-    void reloadQueueNames();
-    // Tests the rules, with the queue names of the local PPD folder and those
-    // the window lists now, and enables OK by the outcome.
+    // Re-reads the names a profile may not take: the installed queues' and
+    // those of the settings files that are no profile, but for ownName's
+    // file, the one a rename moves.
+    void reloadTakenNames(const QString &ownName = QString());
+    // Tests the rules, with the names read last and the queue names the
+    // window lists now, and enables OK by the outcome.
     bool checkFields();
     void setOkEnabled(bool enabled);
 
@@ -33,5 +35,5 @@ protected:
     QLabel *descriptionLabel;
     QTextEdit *descriptionEdit;
     QDialogButtonBox *buttonBox;
-    QStringList queueNames;
+    QStringList takenNames;
 };

@@ -26,7 +26,10 @@ ProfileSaveDialog::ProfileSaveDialog(QWidget *parent, TabOptionCollector *collec
 
 void ProfileSaveDialog::checkProfileNameAndDescription()
 {
-    nameValid = checkFields();
+    // A profile keeps the selected printer's model and values: with none
+    // (it went while the dialog was open) there is nothing to keep.
+    nameValid = checkFields() && AppState::optionModel;
+    setOkEnabled(nameValid);
 }
 
 void ProfileSaveDialog::saveProfile()
@@ -39,8 +42,12 @@ void ProfileSaveDialog::saveProfile()
                                  : tr("You must enter a profile name"));
         return;
     }
-    // The rules keep the name a safe file name: never write past them.
-    if (!checkFields())
+    // The rules keep the name a safe file name and off a printer's settings
+    // file, which may have come since the dialog opened: never write past
+    // them.
+    reloadTakenNames();
+    checkProfileNameAndDescription();
+    if (!nameValid)
         return;
 
     const OptionHash options = collector ? collector->collectTabOptions() : OptionHash();
@@ -55,6 +62,8 @@ void ProfileSaveDialog::saveProfile()
 
 bool ProfileSaveDialog::prepareOpening()
 {
+    if (!AppState::optionModel)
+        return false;
     if (countProfiles() >= maximumProfileCount) {
         MessageBoxes::show(
             QMessageBox::NoIcon, tr("Save Profile"),
@@ -63,7 +72,7 @@ bool ProfileSaveDialog::prepareOpening()
     }
     nameEdit->setText(QString());
     descriptionEdit->setPlainText(QString());
-    reloadQueueNames();
+    reloadTakenNames();
     checkProfileNameAndDescription();
     return true;
 }

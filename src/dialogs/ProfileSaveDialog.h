@@ -18,7 +18,8 @@ public:
 public slots:
     void saveProfile();
     void checkProfileNameAndDescription();
-    // Both open the dialog with empty fields, unless the limit is reached.
+    // Both open the dialog with empty fields, unless the limit is reached or
+    // no printer is selected.
     void show();
     int exec() override;
 

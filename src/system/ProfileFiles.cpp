@@ -49,23 +49,48 @@ QByteArray withoutCarriageReturn(const QByteArray &line)
     return line.endsWith('\r') ? line.left(line.size() - 1) : line;
 }
 
-bool hasProfileLine(const QString &path)
-{
-    QByteArray data;
-    if (!readAll(path, &data))
-        return false;
-    const QList<QByteArray> lines = data.split('\n');
-    for (const QByteArray &line : lines) {
-        if (withoutCarriageReturn(line) == profileMarker)
-            return true;
-    }
-    return false;
-}
-
 bool isDescriptionLine(const QByteArray &line)
 {
     const int equals = line.indexOf('=');
     return equals >= 0 && line.left(equals) == descriptionKey;
+}
+
+struct ProfileLines
+{
+    bool marker = false;
+    bool description = false;
+};
+
+ProfileLines profileLinesOf(const QByteArray &data)
+{
+    ProfileLines found;
+    const QList<QByteArray> lines = data.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = withoutCarriageReturn(raw);
+        found.marker = found.marker || line == profileMarker;
+        found.description = found.description || isDescriptionLine(line);
+    }
+    return found;
+}
+
+bool hasProfileLine(const QString &path)
+{
+    QByteArray data;
+    return readAll(path, &data) && profileLinesOf(data).marker;
+}
+
+// The ".cfg" files of the per-user directory, by exact name: those are the
+// names a profile is written under.
+QStringList cfgFileNames()
+{
+    const QDir dir(perUserDirectoryPath(), QStringLiteral("*.cfg"), QDir::Name | QDir::IgnoreCase,
+                   QDir::AllEntries | QDir::CaseSensitive);
+    return dir.entryList();
+}
+
+QString withoutCfgSuffix(const QString &file)
+{
+    return file.left(file.size() - int(sizeof cfgSuffix - 1));
 }
 
 } // namespace
@@ -78,13 +103,26 @@ QString profilePath(const QString &name)
 QStringList listProfileNames()
 {
     // Case-sensitive, so that every listed name leads back to its own file.
-    const QDir dir(perUserDirectoryPath(), QStringLiteral("*.cfg"), QDir::Name | QDir::IgnoreCase,
-                   QDir::AllEntries | QDir::CaseSensitive);
     QStringList names;
-    const QStringList files = dir.entryList();
+    const QStringList files = cfgFileNames();
     for (const QString &file : files) {
-        if (hasProfileLine(dir.filePath(file)))
-            names << file.left(file.size() - int(sizeof cfgSuffix - 1));
+        if (hasProfileLine(perUserDirectoryPath() + file))
+            names << withoutCfgSuffix(file);
+    }
+    return names;
+}
+
+QStringList nonProfileSettingsNames()
+{
+    QStringList names;
+    const QStringList files = cfgFileNames();
+    for (const QString &file : files) {
+        QByteArray data;
+        if (!readAll(perUserDirectoryPath() + file, &data))
+            continue;
+        const ProfileLines lines = profileLinesOf(data);
+        if (!lines.marker || !lines.description)
+            names << withoutCfgSuffix(file);
     }
     return names;
 }

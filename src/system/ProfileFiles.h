@@ -20,6 +20,16 @@ QStringList listProfileNames();
 // Non-hidden files of the per-user directory whose text holds "[Profile]".
 int countProfiles();
 
+// The names (file name less ".cfg") of the files of the per-user directory
+// that hold saved settings and are no profile: a printer's, in either shape
+// (with or without a "[Profile]" line, which older files carry). A profile
+// has both a "[Profile]" line and a "ProfileDescription" line, which no
+// printer's file has. A profile that took one of these names, in any case of
+// letters, would replace a printer's settings. What is read as nothing saved
+// (a link, no regular file, one another account could write) is not among
+// them: a save replaces it as it replaces any such file.
+QStringList nonProfileSettingsNames();
+
 // The base names (up to the first ".") of the entries of the CUPS PPD
 // folder: the installed queues.
 QStringList installedQueueNames();

@@ -1,7 +1,7 @@
 // The printer's ".cfg" file and profiles as the activated main window reads
 // and writes them against a private cupsd: files that are no regular files,
-// links, oversized and read-only files, files gone at Cancel, and a
-// file-size limit at Apply.
+// links, oversized and read-only files, files gone at Cancel, a queue's file
+// that no profile replaces, and a file-size limit at Apply.
 #include "HangGuard.h"
 #include "MainRoadFixture.h"
 #include "OpenCounter.h"
@@ -11,6 +11,7 @@
 #include "dialogs/ProfileDialog.h"
 #include "dialogs/ProfileEditDialog.h"
 #include "dialogs/ProfileSaveDialog.h"
+#include "system/CupsConnection.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +30,9 @@ namespace {
 
 const QString applied = QStringLiteral("Settings applied.");
 const QString notSaved = QStringLiteral("The settings could not be saved.");
+const QString notAnswering =
+    QStringLiteral("The printing system (CUPS) is not answering.\nThe printer list will be "
+                   "filled again as soon as it answers.");
 
 bool isRegularFile(const QString &path)
 {
@@ -218,24 +222,40 @@ private slots:
         QTest::addColumn<QString>("name");
         // The queue comes while the dialog is open, before OK.
         QTest::addColumn<bool>("listedLater");
-        QTest::newRow("Save As, another queue's name") << false << "Q1" << false;
-        QTest::newRow("Save As, in another case") << false << "q1" << false;
-        QTest::newRow("Save As, a queue listed while open") << false << "Q3" << true;
-        QTest::newRow("rename, another queue's name") << true << "Q1" << false;
-        QTest::newRow("rename, in another case") << true << "q1" << false;
-        QTest::newRow("rename, a queue listed while open") << true << "Q3" << true;
+        // CUPS falls silent when the profile is loaded, before the rename:
+        // the list is emptied.
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("Save As, another queue's name") << false << "Q1" << false << false;
+        QTest::newRow("Save As, in another case") << false << "q1" << false << false;
+        QTest::newRow("Save As, a queue listed while open") << false << "Q3" << true << false;
+        QTest::newRow("rename, another queue's name") << true << "Q1" << false << false;
+        QTest::newRow("rename, in another case") << true << "q1" << false << false;
+        QTest::newRow("rename, a queue listed while open") << true << "Q3" << true << false;
+        QTest::newRow("Save As, an unlisted queue's file")
+            << false << "old-queue" << false << false;
+        QTest::newRow("Save As, an unlisted queue's file in another case")
+            << false << "Old-QUEUE" << false << false;
+        QTest::newRow("rename, an unlisted queue's file") << true << "old-queue" << false << false;
+        QTest::newRow("rename while CUPS is silent") << true << "Q1" << false << true;
+        QTest::newRow("rename while CUPS is silent, in another case")
+            << true << "q1" << false << true;
     }
 
     // The queues' PPDs are the sandbox's, not in the local PPD folder, as
     // with a print server: still no profile takes a listed queue's name,
-    // whose ".cfg" file shares the folder.
+    // whose ".cfg" file shares the folder, nor the name of a queue's file
+    // whose queue is not listed now.
     void listedQueueNamesAreNoProfileNames()
     {
         QFETCH(bool, rename);
         QFETCH(QString, name);
         QFETCH(bool, listedLater);
+        QFETCH(bool, silent);
         const QByteArray mine = "[Profile]\n[Tolvane TX-4020]\nProfileDescription=\nPageSize=A5\n";
         QVERIFY(writeFile(session->userDir() + "Mine.cfg", mine));
+        // Written for a queue that is gone, or whose server is down.
+        const QByteArray oldQueue = "Duplex=None;None\nPageSize=Letter;A4\nStandInNote=kept\n";
+        QVERIFY(writeFile(session->userDir() + "old-queue.cfg", oldQueue));
         // "Replace it?": yes, as from a user who takes Q1 for a profile.
         session->boxes.answer = QMessageBox::Yes;
         RoadWindow window;
@@ -248,6 +268,12 @@ private slots:
         const auto removeQueue = qScopeGuard([&] {
             if (listedLater)
                 cups.run("lpadmin", {"-x", name});
+        });
+        const int answerLimit = CupsConnection::answerLimitMs();
+        const auto speakAgain = qScopeGuard([&] {
+            if (silent)
+                cups.thaw();
+            CupsConnection::setAnswerLimitMs(answerLimit);
         });
 
         // OK before the name is complete (or listed), OK after, what OK did.
@@ -277,8 +303,23 @@ private slots:
             QCOMPARE(rows.size(), 1);
             table->setCurrentCell(rows.first()->row(), 0);
             QPushButton *editButton = nullptr;
-            for (QPushButton *button : profiles->findChildren<QPushButton *>())
+            QPushButton *applyButton = nullptr;
+            for (QPushButton *button : profiles->findChildren<QPushButton *>()) {
                 editButton = button->text() == "Edit..." ? button : editButton;
+                applyButton = button->text() == "Apply" ? button : applyButton;
+            }
+            if (silent) {
+                // Loading the profile asks CUPS, which stays silent: the
+                // printer goes and the list is emptied.
+                CupsConnection::setAnswerLimitMs(3000);
+                QVERIFY(cups.freeze());
+                QTest::mouseClick(applyButton, Qt::LeftButton);
+                QVERIFY(window.settle());
+                QCOMPARE(session->boxes.count(notAnswering), 1);
+                QCOMPARE(AppState::optionModel, nullptr);
+                QCOMPARE(window.table()->rowCount(), 0);
+                QVERIFY(profiles->isVisible());
+            }
             QVERIFY(editButton && editButton->isEnabled());
             auto *edit = profiles->findChild<ProfileEditDialog *>();
             // Edit... runs the dialog modally: typed into once it is up.
@@ -296,6 +337,7 @@ private slots:
         QVERIFY(okBefore);
         QCOMPARE(RoadSession::readFile(session->cfgPath("Q1")), q1);
         QCOMPARE(RoadSession::readFile(session->userDir() + "Mine.cfg"), mine);
+        QCOMPARE(RoadSession::readFile(session->userDir() + "old-queue.cfg"), oldQueue);
         QCOMPARE(QDir(session->userDir()).entryList(QDir::Files), files);
         QVERIFY(!okAfter);
     }

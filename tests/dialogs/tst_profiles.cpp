@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -283,6 +284,9 @@ private slots:
         QTest::newRow("queue name with a dot") << "lab.v2" << 0 << false;
         QTest::newRow("queue name after a blank") << " Office-Color" << 0 << true;
         QTest::newRow("listed queue, PPD elsewhere") << "REMOTE-mono" << 0 << false;
+        QTest::newRow("a printer's file in the folder, not listed") << "old-QUEUE" << 0 << false;
+        QTest::newRow("a printer's file with a profile line") << "older-queue" << 0 << false;
+        QTest::newRow("an existing profile") << "kept" << 0 << true;
         QTest::newRow("leading dot") << ".draft" << 0 << false;
         QTest::newRow("slash") << "a/b" << 0 << false;
         QTest::newRow("double quote") << "a\"b" << 0 << false;
@@ -305,6 +309,12 @@ private slots:
         writeAll(cupsDir + QStringLiteral("Office-Color.ppd"), "*PPD-Adobe: \"4.3\"\n");
         writeAll(cupsDir + QStringLiteral("lab.v2.ppd"), "*PPD-Adobe: \"4.3\"\n");
         AppState::knownPrinters = {QStringLiteral("Remote-Mono")};
+        // Saved settings of queues not listed now, in the shape this program
+        // writes and in the older one with the profile header lines.
+        writeAll(path(QStringLiteral("Old-Queue")), "PageSize=Ltr;A4\nDuplex=None;None\n");
+        writeAll(path(QStringLiteral("older-queue")),
+                 "[Profile]\n[Tolvane PF-20]\nPageSize=Ltr;A4\n");
+        writeAll(path(QStringLiteral("kept")), "[Profile]\n[Tolvane PF-20]\nProfileDescription=\n");
         const QString description(descriptionLength, QLatin1Char('d'));
 
         QWidget window;
@@ -469,6 +479,53 @@ private slots:
         save.close();
     }
 
+    // A profile keeps the selected printer's model and values: with no
+    // printer, none when the profiles are shown or gone since, nothing is
+    // saved (a profile of the model "[]" was).
+    void noPrinterNoProfile_data()
+    {
+        QTest::addColumn<QString>("gone"); // when the printer went
+        QTest::newRow("before the profiles were shown") << "at show";
+        QTest::newRow("before Save... was pressed") << "at Save...";
+        QTest::newRow("before the save dialog's OK") << "at OK";
+    }
+
+    void noPrinterNoProfile()
+    {
+        QFETCH(QString, gone);
+        MessageRecorder boxes;
+        QWidget window;
+        FixedTab tab(&window);
+        const QList<Tab *> tabs {&tab};
+        TabOptionCollector collector(&tabs);
+        ProfileDialog profiles(&window, &collector);
+        auto *save = profiles.findChild<ProfileSaveDialog *>();
+        QPushButton *saveButton = buttonWithText(profiles, QStringLiteral("Save..."));
+        if (gone == "at show")
+            AppState::optionModel = nullptr;
+        profiles.fillProfileTable();
+        profiles.show();
+        if (gone == "at Save...")
+            AppState::optionModel = nullptr;
+
+        // Save... runs the save dialog modally: filled in once it is up.
+        bool opened = false;
+        QTimer::singleShot(0, save, [&] {
+            opened = save->isVisible();
+            if (!opened)
+                return;
+            QTest::keyClicks(save->findChild<QLineEdit *>(), QStringLiteral("No printer"));
+            AppState::optionModel = nullptr;
+            QTest::mouseClick(okButton(*save), Qt::LeftButton);
+            save->reject();
+        });
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QCOMPARE(opened, gone == "at OK");
+        QCOMPARE(saveButton->isEnabled(), gone == "at OK");
+        QCOMPARE(QDir(userDir).entryList(QDir::Files), QStringList());
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
     // Names with blanks, quotes and shell syntax are only file names: the
     // profile is rewritten or removed and nothing else happens.
     void renameAndDelete()
@@ -478,7 +535,9 @@ private slots:
         const QString newName = QStringLiteral("new 'name' $HOME | x");
         writeAll(path(oldName), "[Profile]\n[Tolvane PF-20]\nProfileDescription=old\n"
                                 "CustomJobName=ProfileDescription in a value\nDuplex=None\n");
-        writeAll(path(QStringLiteral("other")), "[Profile]\nDuplex=DuplexNoTumble\n");
+        const QByteArray other =
+            "[Profile]\n[Tolvane PF-20]\nProfileDescription=\nDuplex=DuplexNoTumble\n";
+        writeAll(path(QStringLiteral("other")), other);
         AppState::settingsFile = path(oldName);
 
         QWidget window;
@@ -504,8 +563,7 @@ private slots:
         okButton(edit)->click();
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(edit.isVisible());
-        QCOMPARE(readAll(path(QStringLiteral("other"))),
-                 QByteArray("[Profile]\nDuplex=DuplexNoTumble\n"));
+        QCOMPARE(readAll(path(QStringLiteral("other"))), other);
         boxes.answer = QMessageBox::Yes;
         okButton(edit)->click();
         QVERIFY(!QFile::exists(path(newName)));
