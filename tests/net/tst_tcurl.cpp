@@ -345,6 +345,28 @@ void TestTcurl::readerReadsAsMeant_data()
                             coded(coded("", BodyCoding::Gzip).repeated(100000), BodyCoding::Gzip))
         << lineEnd << false << "TooLarge" << QByteArray();
 
+    // Each strict rule, held.
+    QTest::newRow("Content-Length past 64 bits")
+        << ok + "Content-Length: 18446744073709551618\r\n\r\n{}" << 1 << false << "TooLarge"
+        << QByteArray();
+    QTest::newRow("chunk size past 64 bits") << chunked + "100000000000000002\r\n{}\r\n0\r\n\r\n"
+                                             << 1 << false << "TooLarge" << QByteArray();
+    QTest::newRow("NUL in another field's value")
+        << ok + "X-A: a" + '\0' + "b\r\nContent-Length: 2\r\n\r\n{}" << 3 << false << "Broken"
+        << QByteArray();
+    QTest::newRow("blank before the colon")
+        << ok + "Content-Length : 2\r\n\r\n{}" << 3 << true << "Broken" << QByteArray();
+    QTest::newRow("folded line before any field")
+        << ok + " X-A: a\r\nContent-Length: 2\r\n\r\n{}" << 3 << false << "Broken" << QByteArray();
+    QTest::newRow("a trailer, then a blank in a trailer's name")
+        << chunked + "2\r\n{}\r\n0\r\nX-T: 1\r\nX T: 2\r\n\r\n"
+        << 3 << false << "Broken" << QByteArray();
+    QTest::newRow("a byte after the zlib stream")
+        << answerWithLength(deflate, zlibbed + '\0') << 1 << false << "Broken" << QByteArray();
+    QTest::newRow("empty coded body")
+        << answerWithLength(gzip, "") << 1 << false << "Done" << QByteArray("");
+    QTest::newRow("empty chunk-size line, then the close") << chunked + "2\r\n{}\r\n\r\n"
+                                                           << 1 << true << "Broken" << QByteArray();
 }
 
 // The answer reader on its own, fed as the login feeds it.
