@@ -13,6 +13,9 @@ const qint64 maxChunkSize = qint64(1) << 48;
 // Decoded a piece at a time, so that a small input that inflates to much
 // stops at the cap, however much one feed brings.
 const int inflatePiece = 16384;
+// No server codes a body more than twice; each coding to undo holds an
+// inflater and its window.
+const std::size_t maxCodings = 4;
 // zlib's window bits for a gzip member only, and for raw deflate.
 const int gzipOnly = 16 + MAX_WBITS;
 const int rawDeflate = -MAX_WBITS;
@@ -73,7 +76,8 @@ qint64 decimal(const QByteArray &text, qint64 limit)
 }
 
 // zlib's own check of its two-byte header: method 8 and a check sum that
-// 31 divides. Where it fails, the body is raw deflate, as some servers send.
+// 31 divides. Neither a gzip member nor raw deflate passes it where the other
+// form is meant.
 bool isZlibHeader(uchar method, uchar flags)
 {
     return (method & 0x0F) == 8 && (method * 256 + flags) % 31 == 0;
@@ -88,8 +92,10 @@ HttpAnswerReader::HttpAnswerReader(qint64 maxHeaderSize, qint64 maxBodySize)
 
 HttpAnswerReader::~HttpAnswerReader()
 {
-    if (inflater)
-        inflateEnd(inflater.get());
+    for (Layer &layer : layers) {
+        if (layer.inflater)
+            inflateEnd(layer.inflater.get());
+    }
 }
 
 HttpAnswerReader::State HttpAnswerReader::feed(const QByteArray &bytes)
@@ -294,16 +300,35 @@ void HttpAnswerReader::headersDone()
         return;
     }
 
-    // The request offers these two; any other coding is kept as it came.
-    const QByteArray encoding = trimBlanks(headerValues("content-encoding")).toLower();
-    if (encoding == "gzip" || encoding == "x-gzip") {
-        coding = Coding::Gzip;
-        if (!startInflater(gzipOnly))
-            return;
-    } else if (encoding == "deflate") {
-        // Started on its first two bytes, which tell its form.
-        coding = Coding::Deflate;
+    // The codings as listed over every line of the field, undone last
+    // first. The request offers gzip and deflate only: a body under any
+    // other coding could only be handed on still coded.
+    const QByteArray listed = headerValues("content-encoding");
+    std::vector<Coding> codings;
+    if (!listed.isNull()) {
+        for (const QByteArray &element : listed.split(',')) {
+            const QByteArray name = trimBlanks(element).toLower();
+            if (name.isEmpty() || name == "identity")
+                continue;
+            if (name == "gzip" || name == "x-gzip") {
+                codings.push_back(Coding::Gzip);
+            } else if (name == "deflate") {
+                codings.push_back(Coding::Deflate);
+            } else {
+                current = State::Broken;
+                return;
+            }
+        }
     }
+    if (codings.size() > maxCodings) {
+        current = State::Broken;
+        return;
+    }
+    // Each inflater is started on its stream's first two bytes, which tell
+    // its form.
+    layers.resize(codings.size());
+    for (std::size_t i = 0; i < codings.size(); ++i)
+        layers[i].coding = codings[codings.size() - 1 - i];
 
     if (chunked) {
         framing = Framing::Chunked;
@@ -354,9 +379,11 @@ void HttpAnswerReader::bodyEnded()
     // A coded body is whole only at the end of its stream, its check sum
     // read; a framing that ends first has cut it short. A body with no coded
     // byte at all is an empty one.
-    if (codedBytes && !streamEnded) {
-        current = State::Broken;
-        return;
+    for (const Layer &layer : layers) {
+        if (layer.codedBytes && !layer.streamEnded) {
+            current = State::Broken;
+            return;
+        }
     }
     if (framing == Framing::Chunked) {
         part = Part::Trailers;
@@ -368,64 +395,82 @@ void HttpAnswerReader::bodyEnded()
 
 void HttpAnswerReader::keep(const char *data, int size)
 {
-    if (size <= 0)
-        return;
-    if (coding == Coding::Identity) {
-        content.append(data, int(qMin<qint64>(size, maxBodySize - content.size() + 1)));
-        if (content.size() > maxBodySize)
-            current = State::TooLarge;
-        return;
-    }
-    codedBytes = true;
-    if (coding == Coding::Deflate && !inflater) {
-        const int taken = qMin(size, 2 - int(firstCoded.size()));
-        firstCoded.append(data, taken);
-        data += taken;
-        size -= taken;
-        if (firstCoded.size() < 2)
-            return;
-        const bool zlib = isZlibHeader(uchar(firstCoded.at(0)), uchar(firstCoded.at(1)));
-        if (!startInflater(zlib ? MAX_WBITS : rawDeflate))
-            return;
-        inflateBytes(firstCoded.constData(), 2);
-    }
-    inflateBytes(data, size);
+    if (layers.empty())
+        append(data, size);
+    else
+        undo(0, data, size);
 }
 
-void HttpAnswerReader::inflateBytes(const char *data, int size)
+void HttpAnswerReader::append(const char *data, int size)
 {
     if (current != State::Reading || size <= 0)
         return;
+    content.append(data, int(qMin<qint64>(size, maxBodySize - content.size() + 1)));
+    if (content.size() > maxBodySize)
+        current = State::TooLarge;
+}
+
+void HttpAnswerReader::undo(std::size_t at, const char *data, int size)
+{
+    if (current != State::Reading || size <= 0)
+        return;
+    Layer &layer = layers[at];
+    layer.codedBytes = true;
+    if (!layer.inflater) {
+        const int taken = qMin(size, 2 - int(layer.firstCoded.size()));
+        layer.firstCoded.append(data, taken);
+        data += taken;
+        size -= taken;
+        if (layer.firstCoded.size() < 2)
+            return;
+        // A zlib stream under either label: some servers call one gzip,
+        // and it was read as such before. Under deflate, anything else is
+        // raw deflate, as some servers send; under gzip, gzip members.
+        int windowBits = MAX_WBITS;
+        if (!isZlibHeader(uchar(layer.firstCoded.at(0)), uchar(layer.firstCoded.at(1)))) {
+            layer.members = layer.coding == Coding::Gzip;
+            windowBits = layer.members ? gzipOnly : rawDeflate;
+        }
+        if (!startInflater(layer, windowBits))
+            return;
+        inflateBytes(at, layer.firstCoded.constData(), 2);
+    }
+    inflateBytes(at, data, size);
+}
+
+void HttpAnswerReader::inflateBytes(std::size_t at, const char *data, int size)
+{
+    if (current != State::Reading || size <= 0)
+        return;
+    Layer &layer = layers[at];
+    z_stream *const inflater = layer.inflater.get();
     // After a gzip member another may follow, as a server may send several;
     // after a zlib or raw deflate stream nothing may.
-    const auto nextMember = [this] {
-        if (coding == Coding::Gzip && inflateReset2(inflater.get(), gzipOnly) == Z_OK)
+    const auto nextMember = [this, &layer, inflater] {
+        if (layer.members && inflateReset2(inflater, gzipOnly) == Z_OK)
             return true;
         current = State::Broken;
         return false;
     };
-    if (streamEnded) {
+    if (layer.streamEnded) {
         if (!nextMember())
             return;
-        streamEnded = false;
+        layer.streamEnded = false;
     }
     inflater->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
     inflater->avail_in = uInt(size);
     for (;;) {
-        char piece[inflatePiece];
-        inflater->next_out = reinterpret_cast<Bytef *>(piece);
-        inflater->avail_out = sizeof piece;
-        const int result = inflate(inflater.get(), Z_NO_FLUSH);
-        content.append(piece, int(sizeof piece - inflater->avail_out));
-        // The cap before anything else: what passed it is too large,
+        inflater->next_out = reinterpret_cast<Bytef *>(layer.out.data());
+        inflater->avail_out = uInt(layer.out.size());
+        const int result = inflate(inflater, Z_NO_FLUSH);
+        // The caps before anything else: what passed one is too large,
         // whatever follows.
-        if (content.size() > maxBodySize) {
-            current = State::TooLarge;
+        handOn(at, layer.out.constData(), layer.out.size() - int(inflater->avail_out));
+        if (current != State::Reading)
             return;
-        }
         if (result == Z_STREAM_END) {
             if (inflater->avail_in == 0) {
-                streamEnded = true;
+                layer.streamEnded = true;
                 return;
             }
             if (!nextMember())
@@ -444,13 +489,32 @@ void HttpAnswerReader::inflateBytes(const char *data, int size)
     }
 }
 
-bool HttpAnswerReader::startInflater(int windowBits)
+void HttpAnswerReader::handOn(std::size_t at, const char *data, int size)
 {
-    inflater = std::make_unique<z_stream>();
-    if (inflateInit2(inflater.get(), windowBits) != Z_OK) {
-        inflater.reset();
+    if (at + 1 == layers.size()) {
+        append(data, size);
+        return;
+    }
+    // Bytes that do not compress grow a little when coded, so a coding
+    // between may pass the body's cap by that much; past it, whatever it
+    // hands on could only be a bomb, however little the body it ends in.
+    const qint64 maxHandedOn = maxBodySize + maxBodySize / 4;
+    Layer &layer = layers[at];
+    const int within = int(qMin<qint64>(size, maxHandedOn - layer.handedOn));
+    layer.handedOn += within;
+    undo(at + 1, data, within);
+    if (current == State::Reading && within < size)
+        current = State::TooLarge;
+}
+
+bool HttpAnswerReader::startInflater(Layer &layer, int windowBits)
+{
+    layer.inflater = std::make_unique<z_stream>();
+    if (inflateInit2(layer.inflater.get(), windowBits) != Z_OK) {
+        layer.inflater.reset();
         current = State::Broken;
         return false;
     }
+    layer.out.resize(inflatePiece);
     return true;
 }

@@ -216,7 +216,7 @@ void TestTcurl::answerEndsAtNul()
 void TestTcurl::readerReadsAsMeant_data()
 {
     QTest::addColumn<QByteArray>("stream");
-    QTest::addColumn<int>("piece");   // fed in pieces of this size; 0: whole
+    QTest::addColumn<int>("piece");   // fed whole and in pieces of this size; 0: whole only
     QTest::addColumn<bool>("closes"); // the stream ends after it
     QTest::addColumn<QString>("ends");
     QTest::addColumn<QByteArray>("body"); // of an answer that is done
@@ -232,6 +232,7 @@ void TestTcurl::readerReadsAsMeant_data()
     const QByteArray members =
         coded(policies.left(12), BodyCoding::Gzip) + coded(policies.mid(12), BodyCoding::Gzip);
     const int lineEnd = 64 * 1024; // as the login reads
+    const QByteArray bomb = coded(QByteArray(64 << 20, '\0'), BodyCoding::Zlib);
 
     QTest::newRow("100 Continue, then the answer")
         << "HTTP/1.1 100 Continue\r\n\r\n" + whole << 0 << false << "Done" << policies;
@@ -274,8 +275,7 @@ void TestTcurl::readerReadsAsMeant_data()
         << ok + deflate + "\r\n" + raw << 1 << true << "Done" << policies;
     // About 64 KiB that unpack to 64 MiB.
     QTest::newRow("deflate bomb in the login's pieces")
-        << answerWithLength(deflate, coded(QByteArray(64 << 20, '\0'), BodyCoding::Zlib)) << lineEnd
-        << false << "TooLarge" << QByteArray();
+        << answerWithLength(deflate, bomb) << lineEnd << false << "TooLarge" << QByteArray();
 
     QTest::newRow("a folded line joins the field before")
         << ok + "X-A: a\r\n Content-Length: 3\r\n\r\n12345678" << 0 << true << "Done"
@@ -304,6 +304,69 @@ void TestTcurl::readerReadsAsMeant_data()
     QTest::newRow("HTTP/x.y status line")
         << QByteArray("HTTP/x.y 200 OK\r\nContent-Length: 2\r\n\r\n{}") << 0 << false << "Broken"
         << QByteArray();
+
+    // Codings undone last first, over every line of the field.
+    const QByteArray zlibGzipped = coded(zlibbed, BodyCoding::Gzip);
+    QTest::newRow("\"deflate, gzip\" on one line")
+        << answerWithLength("Content-Encoding: deflate, gzip\r\n", zlibGzipped) << 5 << false
+        << "Done" << policies;
+    QTest::newRow("\"deflate, gzip\" on two lines")
+        << answerInChunks(deflate + gzip, zlibGzipped) << 3 << false << "Done" << policies;
+    QTest::newRow("\"gzip, gzip\"")
+        << answerWithLength("Content-Encoding: gzip, gzip\r\n", coded(gzipped, BodyCoding::Gzip))
+        << 1 << false << "Done" << policies;
+    QTest::newRow("\"gzip, identity\"")
+        << answerWithLength("Content-Encoding: gzip, identity\r\n", gzipped) << 4 << false << "Done"
+        << policies;
+    QTest::newRow("\"gzip,\"") << answerWithLength("Content-Encoding: gzip,\r\n", gzipped) << 4
+                               << false << "Done" << policies;
+    QTest::newRow("identity") << answerWithLength("Content-Encoding: Identity\r\n", policies) << 4
+                              << false << "Done" << policies;
+    QTest::newRow("zlib labelled gzip")
+        << answerWithLength(gzip, zlibbed) << 1 << false << "Done" << policies;
+    QTest::newRow("br") << answerWithLength("Content-Encoding: br\r\n", policies) << 4 << false
+                        << "Broken" << QByteArray();
+    QTest::newRow("br in a list") << answerWithLength(
+        "Content-Encoding: gzip\r\nContent-Encoding: br, identity\r\n", gzipped)
+                                  << 4 << false << "Broken" << QByteArray();
+    QByteArray fiveTimes = policies;
+    for (int i = 0; i < 5; ++i)
+        fiveTimes = coded(fiveTimes, BodyCoding::Gzip);
+    QTest::newRow("five codings") << answerWithLength(
+        "Content-Encoding: gzip, gzip, gzip, gzip, gzip\r\n", fiveTimes)
+                                  << 4 << false << "Broken" << QByteArray();
+    QTest::newRow("a bomb inside a bomb")
+        << answerWithLength("Content-Encoding: deflate, gzip\r\n", coded(bomb, BodyCoding::Gzip))
+        << lineEnd << false << "TooLarge" << QByteArray();
+    // Empty members that inflate to 2 MiB between the codings, to nothing
+    // in the end.
+    QTest::newRow("a bomb between the codings")
+        << answerWithLength("Content-Encoding: gzip, gzip\r\n",
+                            coded(coded("", BodyCoding::Gzip).repeated(100000), BodyCoding::Gzip))
+        << lineEnd << false << "TooLarge" << QByteArray();
+
+    // Each strict rule, held.
+    QTest::newRow("Content-Length past 64 bits")
+        << ok + "Content-Length: 18446744073709551618\r\n\r\n{}" << 1 << false << "TooLarge"
+        << QByteArray();
+    QTest::newRow("chunk size past 64 bits") << chunked + "100000000000000002\r\n{}\r\n0\r\n\r\n"
+                                             << 1 << false << "TooLarge" << QByteArray();
+    QTest::newRow("NUL in another field's value")
+        << ok + "X-A: a" + '\0' + "b\r\nContent-Length: 2\r\n\r\n{}" << 3 << false << "Broken"
+        << QByteArray();
+    QTest::newRow("blank before the colon")
+        << ok + "Content-Length : 2\r\n\r\n{}" << 3 << true << "Broken" << QByteArray();
+    QTest::newRow("folded line before any field")
+        << ok + " X-A: a\r\nContent-Length: 2\r\n\r\n{}" << 3 << false << "Broken" << QByteArray();
+    QTest::newRow("a trailer, then a blank in a trailer's name")
+        << chunked + "2\r\n{}\r\n0\r\nX-T: 1\r\nX T: 2\r\n\r\n"
+        << 3 << false << "Broken" << QByteArray();
+    QTest::newRow("a byte after the zlib stream")
+        << answerWithLength(deflate, zlibbed + '\0') << 1 << false << "Broken" << QByteArray();
+    QTest::newRow("empty coded body")
+        << answerWithLength(gzip, "") << 1 << false << "Done" << QByteArray("");
+    QTest::newRow("empty chunk-size line, then the close") << chunked + "2\r\n{}\r\n\r\n"
+                                                           << 1 << true << "Broken" << QByteArray();
 }
 
 // The answer reader on its own, fed as the login feeds it.
@@ -321,20 +384,27 @@ void TestTcurl::readerReadsAsMeant()
                                       {State::Broken, "Broken"},
                                       {State::TooLarge, "TooLarge"},
                                       {State::Cut, "Cut"}};
-    HttpAnswerReader reader(LoginExchange::maxHeaderSize, LoginExchange::maxAnswerSize);
-    const int step = piece > 0 ? piece : qMax(1, stream.size());
-    for (int at = 0; at < stream.size(); at += step)
-        reader.feed(stream.mid(at, step));
-    if (closes)
-        reader.finish();
-    QCOMPARE(names.value(reader.state()), ends);
-    if (reader.state() == State::Done) {
-        QCOMPARE(reader.status(), 200);
-        QCOMPARE(reader.body(), body);
+    QList<int> steps {qMax(1, stream.size())};
+    if (piece > 0)
+        steps << piece;
+    for (const int step : steps) {
+        HttpAnswerReader reader(LoginExchange::maxHeaderSize, LoginExchange::maxAnswerSize);
+        for (int at = 0; at < stream.size(); at += step)
+            reader.feed(stream.mid(at, step));
+        if (closes)
+            reader.finish();
+        const QByteArray fed = "in pieces of " + QByteArray::number(step);
+        QVERIFY2(names.value(reader.state()) == ends,
+                 (fed + ": " + names.value(reader.state()).toLatin1()).constData());
+        if (reader.state() == State::Done) {
+            QCOMPARE(reader.status(), 200);
+            QVERIFY2(reader.body() == body,
+                     (fed + ": " + reader.body().left(64).toHex()).constData());
+        }
+        // Never more kept than the cap and one piece, whatever came.
+        QVERIFY2(reader.body().size() <= LoginExchange::maxAnswerSize + 64 * 1024,
+                 (fed + ": " + QByteArray::number(reader.body().size())).constData());
     }
-    // Never more kept than the cap and one piece, whatever came.
-    QVERIFY2(reader.body().size() <= LoginExchange::maxAnswerSize + 64 * 1024,
-             qPrintable(QString::number(reader.body().size())));
 }
 
 void TestTcurl::failuresAreErrorReports_data()
@@ -636,6 +706,9 @@ void TestTcurl::everyRequestEndsOnce_data()
     QTest::newRow("gzip cut short")
         << answerWithLength("Content-Encoding: gzip\r\n", gzipped.left(gzipped.size() / 2)) << true
         << "error" << broken << false;
+    QTest::newRow("a coding the request never offered")
+        << answerWithLength("Content-Encoding: gzip, br\r\n", gzipped) << true << "error" << broken
+        << false;
     QTest::newRow("400 Bad Request")
         << answerWithLength("", "{}").replace("200 OK", "400 Bad Request") << true << "error"
         << QStringLiteral("The server answered 400 Bad Request.") << false;

@@ -533,6 +533,11 @@ void TestSNTTrust::verifyEndsOnce_data()
     QTest::newRow("gzip body cut short")
         << answerWithLength("Content-Encoding: gzip\r\n", gzipped.left(gzipped.size() / 2)) << 0
         << 3000 << unableText << "On";
+    // Undone last first: never handed on still coded.
+    QTest::newRow("body coded \"deflate, gzip\"")
+        << answerWithLength("Content-Encoding: deflate, gzip\r\n",
+                            coded(coded(policies, BodyCoding::Zlib), BodyCoding::Gzip))
+        << 0 << 3000 << successText << "On";
     // Refused at the header cap, long before the limit.
     QTest::newRow("64 MiB of header lines") << QByteArray() << 64 << 15000 << unableText << "On";
 }
