@@ -264,8 +264,13 @@ void TolDialog::addTabKeys()
     for (const auto &key : tabKeys) {
         auto *shortcut = new QShortcut(key.keys, this);
         const int step = key.step;
-        connect(shortcut, &QShortcut::activated, tabWidget,
-                [this, step] { tabWidget->showNeighbourTab(step); });
+        connect(shortcut, &QShortcut::activated, tabWidget, [this, step] {
+            // A keyboard move: the style draws the focus where it lands, now
+            // or once a wait ends, as after Tab. Qt marks the window so only
+            // for Tab itself and for a focus shortcut.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            tabWidget->showNeighbourTab(step);
+        });
     }
 }
 

@@ -212,6 +212,11 @@ void TolDialog::printingSystemNotAnswering(LostWrite lost)
     work.applyOk = false;
     printerTab->showNotAnswering();
     tabWidget->setCurrentIndex(0);
+    // The control that had the focus went with the printer. Set before the
+    // box, the table is what the window gives the focus to when the box
+    // hands the activation back; a wait ending later finds it there.
+    work.focusBeforeWait.clear();
+    printerTab->table()->setFocus();
     if (!told)
         showNotAnswering(lost);
     requests->scheduleRetry();

@@ -52,8 +52,18 @@ const int patienceMs = 30000 * TestLimits::slowness;
 enum class Silence { Gone, Stopped, SilentSocket, StoppedDuringListing };
 
 // RootWriteAfterNotice: the password typed only after the printer was
-// unselected, with its notice, under the open prompt.
-enum class Trigger { Apply, Ok, SelectOther, ChangeOption, RootWrite, RootWriteAfterNotice };
+// unselected, with its notice, under the open prompt. ApplyKey: Alt+A with
+// the focus on a control of the "Basic" page, the box shown and closed with
+// Return.
+enum class Trigger {
+    Apply,
+    Ok,
+    SelectOther,
+    ChangeOption,
+    RootWrite,
+    RootWriteAfterNotice,
+    ApplyKey
+};
 
 // How the list comes back: by the retry, at the next activation, or at the
 // activation after one made while CUPS was still silent (its question still
@@ -166,6 +176,8 @@ private slots:
             << Silence::Stopped << Trigger::RootWrite << Back::ByRetry;
         QTest::newRow("stopped: the password typed after the notice")
             << Silence::Stopped << Trigger::RootWriteAfterNotice << Back::ByRetry;
+        QTest::newRow("stopped: Alt+A on the Basic page")
+            << Silence::Stopped << Trigger::ApplyKey << Back::ByRetry;
     }
 
     void silentCupsIsToldAndTheListComesBack()
@@ -197,6 +209,15 @@ private slots:
         // once CUPS is silent.
         if (trigger == Trigger::RootWrite)
             QVERIFY(window.switchInstalledOptionOn("Option17") && window.settle());
+        QWindow *screen = window.dialog.windowHandle();
+        if (trigger == Trigger::ApplyKey) {
+            QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(screen, Qt::Key_Tab);
+            QCOMPARE(window.currentTabIndex(), 1);
+            QVERIFY(window.tabWidget()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(window.settle());
+            session->boxes.shown = true;
+        }
         QVERIFY(silence(how));
         if (trigger == Trigger::RootWriteAfterNotice)
             QVERIFY(window.switchInstalledOptionOn("Option17"));
@@ -210,6 +231,13 @@ private slots:
         case Trigger::Apply:
             window.button(QDialogButtonBox::Apply)->click();
             break;
+        case Trigger::ApplyKey: {
+            // A mnemonic clicks its button a moment later, as it shows the press.
+            QSignalSpy applied(window.button(QDialogButtonBox::Apply), &QPushButton::clicked);
+            QTest::keyClick(screen, Qt::Key_A, Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, patienceMs);
+            break;
+        }
         case Trigger::Ok:
             window.button(QDialogButtonBox::Ok)->click();
             break;
@@ -246,7 +274,8 @@ private slots:
             QVERIFY(root->lines("args").isEmpty());
             break;
         }
-        const bool written = trigger == Trigger::Apply || trigger == Trigger::Ok;
+        const bool written =
+            trigger == Trigger::Apply || trigger == Trigger::Ok || trigger == Trigger::ApplyKey;
         const QString told = trigger == Trigger::RootWrite ? installedOnly
                              : written                     ? notApplied
                                                            : notAnswering;
@@ -270,6 +299,18 @@ private slots:
         QCOMPARE(window.table()->rowCount(), 0);
         QCOMPARE(window.printerTab->tableNotice(), tableNotAnswering);
         QCOMPARE(window.currentTabIndex(), 0);
+        if (trigger == Trigger::ApplyKey) {
+            // Once the turn after the box has run, the desktop hands the
+            // activation back, as it does when a box closes: the focus is on
+            // the printer table while CUPS is still silent.
+            bool turned = false;
+            QTimer::singleShot(0, &window.dialog, [&turned] { turned = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(turned, patienceMs);
+            QApplication::setActiveWindow(&window.dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+            QCOMPARE(QApplication::focusWidget(), window.table());
+            session->boxes.shown = false;
+        }
         QVERIFY(!window.tabWidget()->isTabEnabled(1));
         QVERIFY(window.tabSize(1).isEmpty());
         QVERIFY(window.printerTab->collectOptionValues().isEmpty());

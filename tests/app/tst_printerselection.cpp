@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ enum class TableInput {
     CtrlTab,         // Ctrl+Tab while a selection waits
     InstalledOption, // a click on the installed option of the printer before
     CtrlTabShown,    // Ctrl+Tab once that wait is shown
+    DownCtrlTab,     // Down to the next row, then Ctrl+Tab once that wait is shown
     // CUPS answering:
     DuringStatuses,    // a click while lpstat hangs
     DuringHeldRefill,  // a click while lpstat and a refill hang
@@ -327,6 +329,7 @@ private slots:
         row("a click during a refill", TableInput::DuringRefill, "Q2", {"Q1", "Q2"});
         row("Ctrl+Tab during a selection", TableInput::CtrlTab, "Q2", {"Q1", "Q2"});
         row("Ctrl+Tab once a selection's wait shows", TableInput::CtrlTabShown, "Q2", {"Q1", "Q2"});
+        row("Down, then Ctrl+Tab once the wait shows", TableInput::DownCtrlTab, "Q2", {"Q1", "Q2"});
         row("a click on an installed option during a selection", TableInput::InstalledOption, "Q2",
             {"Q1", "Q2"});
         row("a click while lpstat hangs", TableInput::DuringStatuses, "Rbor", {"Q1", "Q2", "Rbor"});
@@ -365,7 +368,7 @@ private slots:
         HeldAddedQueue heldRefill(cups, session->work.path() + "/relay");
         if (input == TableInput::DuringHeldRefill)
             QVERIFY(heldRefill.start());
-        const bool frozen = input <= TableInput::CtrlTabShown;
+        const bool frozen = input <= TableInput::DownCtrlTab;
         const int keyboardInterval = QApplication::keyboardInputInterval();
         // Q1 with installed options for the row.
         const QString q1Ppd = input == TableInput::InstalledOption ? "printertab-installable.ppd"
@@ -440,13 +443,17 @@ private slots:
             break;
         case TableInput::CtrlTab:
         case TableInput::CtrlTabShown:
-            click(window.rowOf("Q2"));
+        case TableInput::DownCtrlTab:
+            if (input == TableInput::DownCtrlTab)
+                QTest::keyClick(screen, Qt::Key_Down);
+            else
+                click(window.rowOf("Q2"));
             if (input == TableInput::CtrlTab)
                 QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
             // Shown once the wait lasts: the pages greyed.
             QTRY_VERIFY_WITH_TIMEOUT(window.dialog.cursor().shape() == Qt::BusyCursor,
                                      TestLimits::waitMs);
-            if (input == TableInput::CtrlTabShown)
+            if (input != TableInput::CtrlTab)
                 QTest::keyClick(screen, Qt::Key_Tab, Qt::ControlModifier);
             break;
         case TableInput::NoLongerMakers:
@@ -554,6 +561,15 @@ private slots:
         QVERIFY(focused && focused->window() == &window.dialog && focused->isEnabled());
         QVERIFY2(focused->isVisible() && window.tabWidget()->currentWidget()->isAncestorOf(focused),
                  focused->metaObject()->className());
+        // Drawn as after Tab once a key took the user to another page; after
+        // clicks and arrows, as Qt draws it then.
+        QStyleOption drawn;
+        drawn.initFrom(focused);
+        const bool keyMoved = input == TableInput::CtrlTab || input == TableInput::CtrlTabShown
+                              || input == TableInput::DownCtrlTab;
+        QCOMPARE(drawn.state.testFlag(QStyle::State_HasFocus)
+                     && drawn.state.testFlag(QStyle::State_KeyboardFocusChange),
+                 keyMoved);
         if (input == TableInput::FirstWriteAsked) {
             // Passed through, Q2 gets its first write when it is selected.
             QVERIFY(window.select("Q2"));
