@@ -245,6 +245,8 @@ private:
         QPointer<QWidget> focusBeforeWait;
         // After the close: cuts a write that has not ended within its bound.
         QTimer *closeTimer = nullptr;
+        // The write failed and its box is being shown: nothing of it goes on.
+        bool writeTold = false;
         bool ended = false;
         // What the write buttons would be without a held wait.
         bool writeButtonsWanted = false;
