@@ -18,10 +18,15 @@
 
 namespace {
 
-void showWriteError()
+void showWriteError(TolDialog::WriteFor what)
 {
+    // The root write went through: only what followed it failed.
     MessageBoxes::show(QMessageBox::NoIcon, TolDialog::tr("Error"),
-                       TolDialog::tr("Error: Printer does not exist or lpoptions failed."));
+                       what == TolDialog::WriteFor::ApplyAfterRootWrite
+                           ? TolDialog::tr("The installed options were written, but the settings "
+                                           "were not applied: the printer does not exist or "
+                                           "lpoptions failed.")
+                           : TolDialog::tr("Error: Printer does not exist or lpoptions failed."));
 }
 
 } // namespace
@@ -128,7 +133,7 @@ void TolDialog::writeEndedAfterClose(bool written, bool told)
     work.closeTimer->stop();
     requests->endWrite();
     if (!written && !told)
-        showWriteError();
+        showWriteError(work.writing);
     endAfterClose();
 }
 
@@ -152,6 +157,7 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, 
     bool known = false;
     const QStringList keywords = printerTab->lpoptionsKeywords(&known);
     requests->beginWrite(replaceable);
+    work.writing = what;
     // `told`: a box said already what went wrong.
     const std::function<void(bool, bool)> done = [this, then](bool written, bool told) {
         work.writeTold = false;
@@ -257,7 +263,7 @@ void TolDialog::writeFailed(const CupsNamesAnswer &answer, const QString &printe
                                        : LostWrite::SettingsAfterInstalledOptions);
         return;
     }
-    showWriteError();
+    showWriteError(what);
     tabWidget->setCurrentIndex(0);
     // The printer check says so now, also while a refill is on its way.
     if (lost && AppState::optionModel && AppState::optionModel->printerName() == printer)

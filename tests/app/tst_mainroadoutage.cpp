@@ -43,6 +43,9 @@ const QString tableNotAnswering = QStringLiteral("The printing system (CUPS) is 
 const QString noPrinter = QStringLiteral("No Tolvane printer is installed.");
 const QString waiting = QStringLiteral("Waiting for the printing system (CUPS)...");
 const QByteArray writeErrorLine = "Error|Error: Printer does not exist or lpoptions failed.\n";
+const QByteArray installedOnlyErrorLine =
+    "Error|The installed options were written, but the settings were not applied: the printer "
+    "does not exist or lpoptions failed.\n";
 const char closeChild[] = "--close-child";
 const char termChild[] = "--term-child";
 // Printed by the SIGTERM rows' child once lpoptions is held.
@@ -413,6 +416,8 @@ private slots:
         QTest::newRow("Escape during a stopped listing") << "list" << QByteArray();
         QTest::newRow("Escape while lpoptions runs past its bound") << "write" << QByteArray();
         QTest::newRow("Escape while a slow lpoptions runs") << "slow write" << QByteArray();
+        QTest::newRow("Escape while lpoptions runs past its bound after a root write")
+            << "root write" << QByteArray();
         QTest::newRow("SIGTERM while Settings applied. is open")
             << "applied" << QByteArray("Success|Settings applied.\n");
         QTest::newRow("SIGTERM at the failed write's box") << "failed write" << writeErrorLine;
@@ -436,11 +441,13 @@ private slots:
         QFETCH(QByteArray, termAt);
         const bool term = !termAt.isEmpty();
         const bool applied = during == "applied";
-        const bool duringWrite = during == "write" || during == "slow write" || applied;
-        const bool cut = during == "write";
+        const bool rootWrite = during == "root write";
+        const bool duringWrite =
+            during == "write" || during == "slow write" || applied || rootWrite;
+        const bool cut = during == "write" || rootWrite;
         if (during == "list")
             QVERIFY(cups.freeze());
-        if (during == "password") {
+        if (during == "password" || rootWrite) {
             q1Installable = true;
             QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
                                          SandboxCups::dataFile("printertab-installable.ppd")}));
@@ -519,15 +526,21 @@ private slots:
         if (term)
             QVERIFY2(!output.mid(atSignal).contains('|'), output.constData());
         // A cut write: the settings file has the new size, lpoptions'
-        // defaults the old one, and the user was told.
-        QCOMPARE(output.count(writeErrorLine), cut || during == "failed write" ? 1 : 0);
+        // defaults the old one, and the user was told, also of the
+        // installed options written before.
+        QCOMPARE(output.count(writeErrorLine),
+                 during == "write" || during == "failed write" ? 1 : 0);
+        QCOMPARE(output.count(installedOnlyErrorLine), rootWrite ? 1 : 0);
         QVERIFY2(applied || !output.contains("Success|"), output.constData());
         if (applied)
             QVERIFY(OtherAppFiles::inLineWithLetter(session->home.path()));
         if (duringWrite) {
             QVERIFY(session->cfgLinesOf("Q1").contains("PageSize=Letter;A4"));
-            QCOMPARE(session->lpoptionsOf("Q1"),
-                     QStringList({"Duplex=None", cut ? "PageSize=A4" : "PageSize=Letter"}));
+            // The queue with installed options has no duplex.
+            QStringList defaults = {"Duplex=None", cut ? "PageSize=A4" : "PageSize=Letter"};
+            if (rootWrite)
+                defaults.removeFirst();
+            QCOMPARE(session->lpoptionsOf("Q1"), defaults);
         }
     }
 
@@ -749,7 +762,11 @@ int closeWindowInChild(char **argv)
     CupsConnection::setAnswerLimitMs(3000);
     // A slow lpoptions is let go well within its bound; a held one is not.
     const QByteArray during = argv[2];
-    CommandRunner::setTimeoutMs(during == "write" ? 6000 : 15000);
+    const bool rootWrite = during == "root write";
+    CommandRunner::setTimeoutMs(during == "write" || rootWrite ? 6000 : 15000);
+    // Q1's installed options written as root first, by the stand-ins.
+    RootStandIns root;
+    root.setPassword("right");
     // Goes after the window: its worker kills the held run before the
     // stand-in is let go, so nothing finishes a cut write.
     std::unique_ptr<HeldCommand> held;
@@ -761,6 +778,12 @@ int closeWindowInChild(char **argv)
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
             return 11;
         held.reset(new HeldCommand(QString::fromLocal8Bit(argv[5]), false));
+        if (rootWrite) {
+            if (!window.switchInstalledOptionOn("Option17"))
+                return 13;
+            whenPromptOpens(&window.dialog,
+                            [](PasswordPrompt *prompt) { answerPrompt(prompt, "right"); });
+        }
         window.button(QDialogButtonBox::Apply)->click();
         if (!QTest::qWaitFor([&held] { return held->started(); }, patienceMs))
             return 12;
