@@ -1293,6 +1293,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>The installed options were written, but the settings were not applied: the printing system (CUPS) is not answering.
 The printer list will be filled again as soon as it answers.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

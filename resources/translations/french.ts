@@ -1293,6 +1293,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>Les options installées ont été écrites, mais les paramètres n&apos;ont pas été appliqués : le système d&apos;impression (CUPS) ne répond pas.
 La liste des imprimantes sera de nouveau remplie dès qu&apos;il répondra.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>Les options installées ont été écrites, mais les paramètres n&apos;ont pas été appliqués : l&apos;imprimante n&apos;existe pas ou lpoptions a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

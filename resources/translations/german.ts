@@ -1293,6 +1293,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>Die installierten Optionen wurden geschrieben, aber die Einstellungen wurden nicht übernommen: Das Drucksystem (CUPS) antwortet nicht.
 Die Druckerliste wird wieder gefüllt, sobald es antwortet.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>Die installierten Optionen wurden geschrieben, aber die Einstellungen wurden nicht übernommen: Der Drucker existiert nicht oder lpoptions ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1293,6 +1293,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>Le opzioni installate sono state scritte, ma le impostazioni non sono state applicate: il sistema di stampa (CUPS) non risponde.
 L&apos;elenco delle stampanti verrà compilato di nuovo appena risponderà.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>Le opzioni installate sono state scritte, ma le impostazioni non sono state applicate: la stampante non esiste o lpoptions non è riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

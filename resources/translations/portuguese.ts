@@ -1293,6 +1293,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>As opções instaladas foram gravadas, mas as configurações não foram aplicadas: o sistema de impressão (CUPS) não está respondendo.
 A lista de impressoras será preenchida novamente assim que ele responder.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>As opções instaladas foram gravadas, mas as configurações não foram aplicadas: a impressora não existe ou o lpoptions falhou.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

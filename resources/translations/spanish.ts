@@ -1294,6 +1294,10 @@ The printer list will be filled again as soon as it answers.</source>
         <translation>Las opciones instaladas se escribieron, pero la configuración no se aplicó: el sistema de impresión (CUPS) no responde.
 La lista de impresoras se volverá a rellenar en cuanto responda.</translation>
     </message>
+    <message>
+        <source>The installed options were written, but the settings were not applied: the printer does not exist or lpoptions failed.</source>
+        <translation>Las opciones instaladas se escribieron, pero la configuración no se aplicó: la impresora no existe o lpoptions falló.</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

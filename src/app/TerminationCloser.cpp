@@ -1,5 +1,7 @@
 #include "app/TerminationCloser.h"
 
+#include "widgets/MessageBoxes.h"
+
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -57,8 +59,10 @@ void TerminationCloser::received()
 {
     char bytes[16];
     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {}
-    // A box or the password prompt may be open over the window: the close
-    // ends the event loop, which ends theirs too.
+    // Nobody is left to read a box, and one would hold the process: what
+    // is told after this is not shown. A box or a dialog open over the
+    // window goes with the event loop, which the close ends.
+    MessageBoxes::refuseFromNowOn();
     if (window)
         window->close();
 }

@@ -245,6 +245,10 @@ private:
         QPointer<QWidget> focusBeforeWait;
         // After the close: cuts a write that has not ended within its bound.
         QTimer *closeTimer = nullptr;
+        // Whom the last write begun is for: a cut one is told for them.
+        WriteFor writing = WriteFor::Apply;
+        // The write failed and its box is being shown: nothing of it goes on.
+        bool writeTold = false;
         bool ended = false;
         // What the write buttons would be without a held wait.
         bool writeButtonsWanted = false;

@@ -18,10 +18,15 @@
 
 namespace {
 
-void showWriteError()
+void showWriteError(TolDialog::WriteFor what)
 {
+    // The root write went through: only what followed it failed.
     MessageBoxes::show(QMessageBox::NoIcon, TolDialog::tr("Error"),
-                       TolDialog::tr("Error: Printer does not exist or lpoptions failed."));
+                       what == TolDialog::WriteFor::ApplyAfterRootWrite
+                           ? TolDialog::tr("The installed options were written, but the settings "
+                                           "were not applied: the printer does not exist or "
+                                           "lpoptions failed.")
+                           : TolDialog::tr("Error: Printer does not exist or lpoptions failed."));
 }
 
 } // namespace
@@ -112,7 +117,7 @@ void TolDialog::done(int result)
     QDialog::done(result);
     if (!first)
         return;
-    if (!requests->isPending(CupsRequests::Write)) {
+    if (!requests->isPending(CupsRequests::Write) || work.writeTold) {
         endAfterClose();
         return;
     }
@@ -128,7 +133,7 @@ void TolDialog::writeEndedAfterClose(bool written, bool told)
     work.closeTimer->stop();
     requests->endWrite();
     if (!written && !told)
-        showWriteError();
+        showWriteError(work.writing);
     endAfterClose();
 }
 
@@ -152,8 +157,10 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, 
     bool known = false;
     const QStringList keywords = printerTab->lpoptionsKeywords(&known);
     requests->beginWrite(replaceable);
+    work.writing = what;
     // `told`: a box said already what went wrong.
     const std::function<void(bool, bool)> done = [this, then](bool written, bool told) {
+        work.writeTold = false;
         if (requests->isClosed()) {
             writeEndedAfterClose(written, told);
             return;
@@ -164,19 +171,26 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, 
         // In the user's order: after what the write had to tell.
         selectHeldRow();
     };
+    // Nothing of the write goes on once it failed: it counts as ended
+    // before its box shows, which runs a loop of its own, so that a close
+    // meanwhile neither waits for it nor tells it again.
+    const auto tellFailure = [this, done](const std::function<void()> &tell) {
+        work.writeTold = true;
+        tell();
+        done(false, true);
+    };
     // lpoptions or the PPD read failed: the names, asked again, tell why.
-    const auto failed = [this, done, printer, what]() {
+    const auto failed = [this, done, tellFailure, printer, what]() {
         if (requests->isClosed()) {
             done(false, false);
             return;
         }
-        requests->askNamesForWrite([this, done, printer, what](const CupsNamesAnswer &answer) {
+        requests->askNamesForWrite([=](const CupsNamesAnswer &answer) {
             if (requests->isClosed()) {
                 done(false, false);
                 return;
             }
-            writeFailed(answer, printer, false, what);
-            done(false, true);
+            tellFailure([=] { writeFailed(answer, printer, false, what); });
         });
     };
 
@@ -184,16 +198,18 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, 
         // From here on the write is made whatever row is chosen.
         requests->writeCommitted();
         if (!answer.answered || !answer.names.contains(printer)) {
-            if (!requests->isClosed())
-                writeFailed(answer, printer, true, what);
-            done(false, !requests->isClosed());
+            if (requests->isClosed())
+                done(false, false);
+            else
+                tellFailure([=] { writeFailed(answer, printer, true, what); });
             return;
         }
 
         if (!writeCfgFile(cfgPath, values, true)) {
-            MessageBoxes::show(QMessageBox::NoIcon, tr("Error"),
-                               tr("The settings could not be saved."));
-            done(false, true);
+            tellFailure([this] {
+                MessageBoxes::show(QMessageBox::NoIcon, tr("Error"),
+                                   tr("The settings could not be saved."));
+            });
             return;
         }
 
@@ -247,7 +263,7 @@ void TolDialog::writeFailed(const CupsNamesAnswer &answer, const QString &printe
                                        : LostWrite::SettingsAfterInstalledOptions);
         return;
     }
-    showWriteError();
+    showWriteError(what);
     tabWidget->setCurrentIndex(0);
     // The printer check says so now, also while a refill is on its way.
     if (lost && AppState::optionModel && AppState::optionModel->printerName() == printer)

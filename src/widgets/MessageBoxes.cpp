@@ -12,6 +12,8 @@ MessageBoxes::Handler &handlerRef()
     return handler;
 }
 
+bool refused = false;
+
 // The width a window manager needs to show the title whole: the text in a
 // bold title font, and room for the window icon and three buttons beside it.
 int titleRoom(const QString &title)
@@ -58,6 +60,8 @@ namespace MessageBoxes {
 QMessageBox::StandardButton showAtLeast(QMessageBox::Icon icon, const QString &title,
                                         const QString &text, const QSize &minimum)
 {
+    if (refused)
+        return QMessageBox::NoButton;
     if (handlerRef())
         return handlerRef()(icon, title, text, QMessageBox::Ok);
     LeastSizeBox box(icon, title, text, QMessageBox::Ok, minimum);
@@ -67,6 +71,8 @@ QMessageBox::StandardButton showAtLeast(QMessageBox::Icon icon, const QString &t
 QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString &title, const QString &text,
                                  QMessageBox::StandardButtons buttons)
 {
+    if (refused)
+        return QMessageBox::NoButton;
     if (handlerRef())
         return handlerRef()(icon, title, text, buttons);
     LeastSizeBox box(icon, title, text, buttons);
@@ -76,6 +82,8 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString &title, c
 QMessageBox::StandardButton showPlain(QMessageBox::Icon icon, const QString &title,
                                       const QString &text, const QString &details)
 {
+    if (refused)
+        return QMessageBox::NoButton;
     if (handlerRef())
         return handlerRef()(icon, title, text, QMessageBox::Ok);
     LeastSizeBox box(icon, title, text, QMessageBox::Ok);
@@ -88,6 +96,8 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &title, co
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
+    if (refused)
+        return QMessageBox::NoButton;
     if (handlerRef())
         return handlerRef()(icon, title, text, buttons);
     LeastSizeBox box(icon, title, text, buttons);
@@ -98,6 +108,11 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &title, co
 void setHandler(Handler handler)
 {
     handlerRef() = std::move(handler);
+}
+
+void refuseFromNowOn()
+{
+    refused = true;
 }
 
 } // namespace MessageBoxes

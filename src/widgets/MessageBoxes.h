@@ -52,4 +52,9 @@ inline QMessageBox::StandardButton critical(const QString &title, const QString 
 // Replaces the real box; an empty handler restores it.
 void setHandler(Handler handler);
 
+// The session ends: from now on no box shows, and each returns NoButton at
+// once, as a box closed unanswered does. Nobody is left to answer it, and it
+// would keep the process from ending.
+void refuseFromNowOn();
+
 } // namespace MessageBoxes

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 // No Q_OBJECT: its class name must simply not be "PrinterTab", and the
 // slots it overrides are virtual.
 class StandInTab : public Tab
@@ -256,7 +258,9 @@ public:
     // The list comes when CUPS answers: waited for unless `waitForList` is
     // false.
     explicit RoadWindow(bool waitForList = true)
-        : tab(new StandInTab(&dialog))
+        : owned(new TolDialog)
+        , dialog(*owned)
+        , tab(new StandInTab(&dialog))
     {
         dialog.addTab(tab);
         printerTab = dialog.findChild<PrinterTab *>();
@@ -266,6 +270,15 @@ public:
         if (waitForList)
             settle();
     }
+
+    // The window the program's own start made and showed, as it made it:
+    // no stand-in tab.
+    explicit RoadWindow(TolDialog &window)
+        : dialog(window)
+        , tab(nullptr)
+        , printerTab(dialog.findChild<PrinterTab *>())
+        , buttons(dialog.findChild<QDialogButtonBox *>())
+    {}
 
     // Lets the event loop run until the window awaits no answer of CUPS, the
     // status words included; false when one is still awaited after a minute
@@ -371,7 +384,11 @@ public:
     // A disabled tab is drawn with no size; an enabled one must get its size back.
     QSize tabSize(int index) const { return tabWidget()->tabBar()->tabRect(index).size(); }
 
-    TolDialog dialog;
+private:
+    std::unique_ptr<TolDialog> owned;
+
+public:
+    TolDialog &dialog;
     StandInTab *tab;
     PrinterTab *printerTab = nullptr;
     QDialogButtonBox *buttons = nullptr;

@@ -2,6 +2,7 @@
 // reaches the printer's ".cfg" file and lpoptions, a failing or hanging
 // lpoptions, and the refresh of stale saved defaults on Cancel.
 #include "MainRoadFixture.h"
+#include "RootStandIns.h"
 #include "SandboxCups.h"
 #include "TestMain.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 const QString applied = QStringLiteral("Settings applied.");
 const QString writeError = QStringLiteral("Error: Printer does not exist or lpoptions failed.");
+// The same after the installed options were written as root.
+const QString installedOnly =
+    QStringLiteral("The installed options were written, but the settings were not applied: the "
+                   "printer does not exist or lpoptions failed.");
 const QString printersChanged =
     QStringLiteral("It looks like your installed printers have changed.\nReloading list now.");
 const QString title = QStringLiteral("Tolvane Vellumark");
@@ -136,42 +141,75 @@ private slots:
 
     void failingLpoptionsShowsTheError_data()
     {
+        // None: the real lpoptions.
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<int>("limitMs");
-        QTest::newRow("exit status 1") << QByteArray("#!/bin/sh\nexit 1\n") << 30000;
-        QTest::newRow("past the time limit") << QByteArray("#!/bin/sh\nexec sleep 20\n") << 500;
+        // The installed options written as root first.
+        QTest::addColumn<bool>("rootWrite");
+        const QByteArray failing("#!/bin/sh\nexit 1\n");
+        QTest::newRow("exit status 1") << failing << 30000 << false;
+        QTest::newRow("past the time limit")
+            << QByteArray("#!/bin/sh\nexec sleep 20\n") << 500 << false;
+        QTest::newRow("exit status 1 after a root write") << failing << 30000 << true;
+        QTest::newRow("queue removed during a root write") << QByteArray() << 30000 << true;
     }
 
     void failingLpoptionsShowsTheError()
     {
         QFETCH(QByteArray, script);
         QFETCH(int, limitMs);
+        QFETCH(bool, rootWrite);
+        const QString queue = rootWrite ? "Inst" : "Q1";
+        const bool removed = script.isEmpty();
         RoadWindow window;
-        QVERIFY(window.select("Q1"));
+        QVERIFY(window.select(queue));
         QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
+        const QStringList defaults = session->lpoptionsOf(queue);
 
-        const QString bin = session->work.path() + "/bin";
-        QVERIFY(QDir().mkpath(bin));
-        QFile standIn(bin + "/lpoptions");
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
-        standIn.write(script);
-        standIn.close();
-        standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", bin.toLocal8Bit() + ":" + originalPath);
+        if (!removed) {
+            const QString bin = session->work.path() + "/bin";
+            QVERIFY(QDir().mkpath(bin));
+            QFile standIn(bin + "/lpoptions");
+            QVERIFY(standIn.open(QIODevice::WriteOnly));
+            standIn.write(script);
+            standIn.close();
+            standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            qputenv("PATH", bin.toLocal8Bit() + ":" + originalPath);
+        }
         CommandRunner::setTimeoutMs(limitMs);
+        RootStandIns root;
+        root.setPassword("right");
+        QVERIFY(root.isReady());
+        if (rootWrite) {
+            QVERIFY(window.switchInstalledOptionOn("Option17"));
+            whenPromptOpens(this, [this, removed](PasswordPrompt *prompt) {
+                if (removed)
+                    QVERIFY(cups.run("lpadmin", {"-x", "Inst"}));
+                answerPrompt(prompt, "right");
+            });
+        }
 
         // Past the limit, lpoptions is given up: the stand-in's sleep would
         // end with status 0 and the write would count as done.
         window.click(QDialogButtonBox::Apply);
+        if (removed)
+            QVERIFY(cups.addQueue("printertab-installable.ppd", "Inst"));
+        QCOMPARE(root.lines("args").value(0), QString(rootWrite ? "Inst" : ""));
 
-        QCOMPARE(session->boxes.boxes.size(), 1);
-        QCOMPARE(session->boxes.boxes.first(), qMakePair(QString("Error"), writeError));
+        QList<QPair<QString, QString>> boxes {{"Error", rootWrite ? installedOnly : writeError}};
+        if (removed) {
+            boxes.append({"Error", printersChanged});
+            QCOMPARE(session->boxes.boxes, boxes);
+            QCOMPARE(AppState::optionModel, nullptr);
+            return;
+        }
+        QCOMPARE(session->boxes.boxes, boxes);
         QCOMPARE(window.currentTabIndex(), 0);
         // The file is written before lpoptions runs and stays written.
-        QVERIFY(RoadSession::readFile(session->cfgPath("Q1")).contains("PageSize=Letter;A4\n"));
-        QCOMPARE(session->lpoptionsOf("Q1"), QStringList({"Duplex=None", "PageSize=A4"}));
+        QVERIFY(RoadSession::readFile(session->cfgPath(queue)).contains("PageSize=Letter;A4\n"));
+        QCOMPARE(session->lpoptionsOf(queue), defaults);
         // The printer is still there and still selected.
-        QCOMPARE(AppState::optionModel->printerName(), QString("Q1"));
+        QCOMPARE(AppState::optionModel->printerName(), queue);
     }
 
     void theWindowWritesWhatItShowed_data()

@@ -9,10 +9,14 @@
 #include "TestLimits.h"
 #include "TestMain.h"
 
-#include "app/TerminationCloser.h"
+#include "app/ProgramStart.h"
+#include "dialogs/ProfileDialog.h"
+#include "dialogs/ProfileEditDialog.h"
 #include "system/AppPrintSettingsUpdater.h"
+#include "system/CfgLines.h"
 #include "system/CommandRunner.h"
 #include "system/CupsConnection.h"
+#include "system/ProfileFiles.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -39,7 +43,13 @@ const QString tableNotAnswering = QStringLiteral("The printing system (CUPS) is 
 const QString noPrinter = QStringLiteral("No Tolvane printer is installed.");
 const QString waiting = QStringLiteral("Waiting for the printing system (CUPS)...");
 const QByteArray writeErrorLine = "Error|Error: Printer does not exist or lpoptions failed.\n";
+const QByteArray installedOnlyErrorLine =
+    "Error|The installed options were written, but the settings were not applied: the printer "
+    "does not exist or lpoptions failed.\n";
 const char closeChild[] = "--close-child";
+const char termChild[] = "--term-child";
+// Printed by the SIGTERM rows' child once lpoptions is held.
+const QByteArray heldLine = "held\n";
 
 // Generous, ten times the answer limit set below: only a hang fails it, and
 // soon enough for the rows after it to tell their own.
@@ -436,47 +446,99 @@ private slots:
 
     // The window closed while CUPS or lpoptions keeps it waiting: the
     // process ends within the bound, a write under way keeps lpoptions' own
-    // bound, and a write cut short is told.
+    // bound, and a write cut short is told. A session that ends (SIGTERM,
+    // through the program's own start) ends it whatever is open, and nothing
+    // is told after the signal.
     void closingEndsTheProcess_data()
     {
         QTest::addColumn<QString>("during");
-        QTest::newRow("Escape during a stopped listing") << "list";
-        QTest::newRow("Escape while lpoptions runs past its bound") << "write";
-        QTest::newRow("Escape while a slow lpoptions runs") << "slow write";
-        QTest::newRow("SIGTERM while Settings applied. is open") << "term at box";
+        // SIGTERM once the child printed it; none: closed by Escape.
+        QTest::addColumn<QByteArray>("termAt");
+        QTest::newRow("Escape during a stopped listing") << "list" << QByteArray();
+        QTest::newRow("Escape while lpoptions runs past its bound") << "write" << QByteArray();
+        QTest::newRow("Escape while a slow lpoptions runs") << "slow write" << QByteArray();
+        QTest::newRow("Escape while lpoptions runs past its bound after a root write")
+            << "root write" << QByteArray();
+        QTest::newRow("SIGTERM while Settings applied. is open")
+            << "applied" << QByteArray("Success|Settings applied.\n");
+        QTest::newRow("SIGTERM at the failed write's box") << "failed write" << writeErrorLine;
+        QTest::newRow("SIGTERM at the outage box")
+            << "outage" << (QByteArray("Error|") + notApplied.toUtf8().replace('\n', ' ') + '\n');
+        QTest::newRow("SIGTERM at a question")
+            << "question"
+            << QByteArray("Edit Profile|A profile named \"p2\" already exists. Do you want to "
+                          "replace it?\n");
+        QTest::newRow("SIGTERM at Save As") << "save as" << QByteArray("shown: Save Profile\n");
+        QTest::newRow("SIGTERM at Profiles") << "profiles" << QByteArray("shown: Profiles\n");
+        QTest::newRow("SIGTERM at the password prompt")
+            << "password" << QByteArray("shown: Password Prompt\n");
+        QTest::newRow("SIGTERM while lpoptions runs past its bound") << "cut write" << heldLine;
+        QTest::newRow("a second SIGTERM while lpoptions is held") << "second" << heldLine;
     }
 
     void closingEndsTheProcess()
     {
         QFETCH(QString, during);
-        const bool duringWrite = during != "list";
-        const bool cut = during == "write";
-        if (!duringWrite)
+        QFETCH(QByteArray, termAt);
+        const bool term = !termAt.isEmpty();
+        const bool applied = during == "applied";
+        const bool rootWrite = during == "root write";
+        const bool duringWrite =
+            during == "write" || during == "slow write" || applied || rootWrite;
+        const bool cut = during == "write" || rootWrite;
+        if (during == "list")
             QVERIFY(cups.freeze());
+        if (during == "password" || rootWrite) {
+            q1Installable = true;
+            QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
+                                         SandboxCups::dataFile("printertab-installable.ppd")}));
+        }
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
         const QString held = session->work.path() + "/held";
         child.start(QCoreApplication::applicationFilePath(),
-                    {closeChild, during, session->home.path(), session->base.path(), held});
+                    {term ? termChild : closeChild, during, session->home.path(),
+                     session->base.path(), held});
         QByteArray output;
-        // At the box the session ends: by then the other applications'
-        // update is under way (its search held), and it ends before the
-        // process does.
-        const bool atBox = during == "term at box";
-        const QByteArray closed = atBox ? "Success|Settings applied.\n" : "closed\n";
-        QTRY_VERIFY_WITH_TIMEOUT(((output += child.readAllStandardOutput()).contains(closed)
-                                  && (!atBox || QFile::exists(held + "/started")))
-                                     || child.state() == QProcess::NotRunning,
-                                 patienceMs);
-        QVERIFY2(output.contains(closed), output.constData());
-        if (atBox) {
-            QVERIFY2(QFile::exists(held + "/started"),
-                     "the other applications' update was not under way at the box");
+        // Whether the child printed the line before it ended.
+        const auto printed = [&child, &output](const QByteArray &line) {
+            const bool ended = QTest::qWaitFor(
+                [&] {
+                    return (output += child.readAllStandardOutput()).contains(line)
+                           || child.state() == QProcess::NotRunning;
+                },
+                patienceMs);
+            return ended && output.contains(line);
+        };
+        if (during == "outage") {
+            // Q1 selected: CUPS stops, then Apply.
+            QVERIFY2(printed("selected\n"), output.constData());
+            QVERIFY(cups.freeze());
+            QVERIFY(QDir().mkpath(held) && QFile(held + "/frozen").open(QIODevice::WriteOnly));
+        }
+        const QByteArray closed = term ? termAt : "closed\n";
+        QVERIFY2(printed(closed), output.constData());
+        // Nothing printed after this may be a box.
+        const int atSignal = output.indexOf(closed) + closed.size();
+        if (applied) {
+            // The other applications' update is under way (its search
+            // held), and it ends before the process does.
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(held + "/started"),
+                                      "the other applications' update was not under way at "
+                                      "the box",
+                                      patienceMs);
             QVERIFY(!OtherAppFiles::inLineWithLetter(session->home.path()));
+        }
+        if (term)
             child.terminate();
+        if (applied)
             QVERIFY(QFile(held + "/go").open(QIODevice::WriteOnly));
+        if (during == "second") {
+            // Once the first has closed the window, and the write goes on.
+            QVERIFY2(printed("window closed\n"), output.constData());
+            child.terminate();
         }
         if (during == "slow write") {
             // Longer than any answer of CUPS may take, within lpoptions' own.
@@ -491,21 +553,35 @@ private slots:
             child.kill();
             child.waitForFinished();
         }
+        // A held stand-in that outlived its process ends too.
+        QFile(held + "/go").open(QIODevice::WriteOnly);
         QVERIFY(cups.thaw());
-        QVERIFY2(ended, "the process lived on after its window had closed");
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
         output += child.readAllStandardOutput();
+        QVERIFY2(ended,
+                 ("the process lived on after its window had closed: " + output).constData());
+        // The second signal ends the process by itself.
+        QCOMPARE(child.exitStatus(),
+                 during == "second" ? QProcess::CrashExit : QProcess::NormalExit);
+        if (during != "second")
+            QCOMPARE(child.exitCode(), 0);
+        if (term)
+            QVERIFY2(!output.mid(atSignal).contains('|'), output.constData());
         // A cut write: the settings file has the new size, lpoptions'
-        // defaults the old one, and the user was told.
-        QCOMPARE(output.count(writeErrorLine), cut ? 1 : 0);
-        QVERIFY2(atBox || !output.contains("Success|"), output.constData());
-        if (atBox)
+        // defaults the old one, and the user was told, also of the
+        // installed options written before.
+        QCOMPARE(output.count(writeErrorLine),
+                 during == "write" || during == "failed write" ? 1 : 0);
+        QCOMPARE(output.count(installedOnlyErrorLine), rootWrite ? 1 : 0);
+        QVERIFY2(applied || !output.contains("Success|"), output.constData());
+        if (applied)
             QVERIFY(OtherAppFiles::inLineWithLetter(session->home.path()));
         if (duringWrite) {
             QVERIFY(session->cfgLinesOf("Q1").contains("PageSize=Letter;A4"));
-            QCOMPARE(session->lpoptionsOf("Q1"),
-                     QStringList({"Duplex=None", cut ? "PageSize=A4" : "PageSize=Letter"}));
+            // The queue with installed options has no duplex.
+            QStringList defaults = {"Duplex=None", cut ? "PageSize=A4" : "PageSize=Letter"};
+            if (rootWrite)
+                defaults.removeFirst();
+            QCOMPARE(session->lpoptionsOf("Q1"), defaults);
         }
     }
 
@@ -557,29 +633,164 @@ private:
     std::unique_ptr<RoadSession> session;
 };
 
-// The child of closingEndsTheProcess ended by SIGTERM: Apply, with the home
-// search of the other applications' update held until `held`/go exists;
-// "Settings applied." a real box, open until the event loop ends.
-int termAtBoxInChild(RoadWindow &window, char **argv)
+namespace {
+
+void print(const QByteArray &line)
 {
-    const QString home = QString::fromLocal8Bit(argv[3]);
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+// Runs `steps` once a window of class T is up.
+template<typename T>
+void whenUp(QObject *owner, std::function<void(T *)> steps)
+{
+    auto *poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, steps] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *up = qobject_cast<T *>(widget); up && up->isVisible()) {
+                poll->deleteLater();
+                poll->stop();
+                steps(up);
+                return;
+            }
+        }
+    });
+    poll->start(20);
+}
+
+// A dialog over the window is printed as "shown: TITLE" once it is up.
+void printDialogsShown(QObject *owner)
+{
+    auto *poll = new QTimer(owner);
+    auto seen = std::make_shared<QSet<QWidget *>>();
+    QObject::connect(poll, &QTimer::timeout, owner, [seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget) && !qobject_cast<QMessageBox *>(widget)
+                && !qobject_cast<TolDialog *>(widget) && widget->isVisible()
+                && !seen->contains(widget)) {
+                seen->insert(widget);
+                print("shown: " + widget->windowTitle().toUtf8());
+            }
+        }
+    });
+    poll->start(20);
+}
+
+[[noreturn]] void childFailed(const char *what)
+{
+    print(QByteArray("child failed: ") + what);
+    std::_Exit(11);
+}
+
+// The SIGTERM rows' steps, once the program has shown its window; what
+// opens a modal loop is left to the event loop.
+void driveToTerm(TolDialog &dialog, const QByteArray &during, const QString &home,
+                 const QString &heldDir, std::unique_ptr<HeldCommand> &held)
+{
+    RoadWindow window(dialog);
+    QObject::connect(&dialog, &QDialog::finished, [] { print("window closed"); });
+    printDialogsShown(&dialog);
     if (!window.settle() || !window.select("Q1"))
-        return 11;
-    AppPrintSettingsUpdater::finishPendingUpdates();
-    if (!OtherAppFiles::put(home) || !window.tab->choose(window.tab->pageSize, "Letter")
-        || !window.settle())
-        return 11;
-    const HeldCommand find(QString::fromLocal8Bit(argv[5]), false, "find");
+        childFailed("select Q1");
+    const auto later = [&dialog](QAbstractButton *button) {
+        QTimer::singleShot(0, &dialog, [button] { button->click(); });
+    };
+    QPushButton *apply = window.button(QDialogButtonBox::Apply);
+    if (during == "applied") {
+        AppPrintSettingsUpdater::finishPendingUpdates();
+        // On the real "Basic" tab.
+        const QString letter =
+            AppState::optionModel->option("PageSize")->findChoice("Letter")->text();
+        for (ComboBoxEx *combo : dialog.findChildren<ComboBoxEx *>()) {
+            if (combo->accessibleName() == "cmbBxPageSize")
+                combo->setCurrentIndex(combo->findText(letter));
+        }
+        if (!OtherAppFiles::put(home) || !window.settle())
+            childFailed("Letter");
+        held.reset(new HeldCommand(heldDir, false, "find"));
+    } else if (during == "failed write") {
+        QDir().mkpath(heldDir);
+        QFile failing(heldDir + "/lpoptions");
+        if (!failing.open(QIODevice::WriteOnly) || failing.write("#!/bin/sh\nexit 1\n") < 0)
+            childFailed("lpoptions stand-in");
+        failing.close();
+        failing.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(heldDir) + ":" + qgetenv("PATH"));
+    } else if (during == "outage") {
+        // Once the test has stopped CUPS.
+        print("selected");
+        if (!QTest::qWaitFor([&heldDir] { return QFile::exists(heldDir + "/frozen"); }, patienceMs))
+            childFailed("CUPS stopped");
+    } else if (during == "question") {
+        for (const char *name : {"p1", "p2"}) {
+            if (!writeProfileFile(profilePath(name), OptionHash(), false, QString()))
+                childFailed("profiles");
+        }
+        window.buttonWithText("Profiles...")->click();
+        auto *profiles = dialog.findChild<ProfileDialog *>();
+        auto *table = profiles->findChild<QTableWidget *>();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == "p1")
+                table->setCurrentCell(row, 0);
+        }
+        whenUp<ProfileEditDialog>(&dialog, [](ProfileEditDialog *edit) {
+            edit->findChild<QLineEdit *>()->setText("p2");
+            edit->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        for (QPushButton *button : profiles->findChildren<QPushButton *>()) {
+            if (button->text() == "Edit...")
+                later(button);
+        }
+        return;
+    } else if (during == "save as") {
+        window.buttonWithText("Save As...")->click();
+        return;
+    } else if (during == "profiles") {
+        window.buttonWithText("Profiles...")->click();
+        return;
+    } else if (during == "password") {
+        if (!window.switchInstalledOptionOn("Option17"))
+            childFailed("installed option");
+    } else {
+        held.reset(new HeldCommand(heldDir, false));
+        apply->click();
+        if (!QTest::qWaitFor([&held] { return held->started(); }, patienceMs))
+            childFailed("lpoptions held");
+        print(heldLine.trimmed());
+        return;
+    }
+    later(apply);
+}
+
+} // namespace
+
+// The child of the SIGTERM rows: the program as its own main runs it, driven
+// once its window is shown. Each box is printed as "title|text", then shown
+// for real, open until the event loop ends.
+int termInChild(int argc, char **argv)
+{
+    const QByteArray during = argv[2];
+    const QString home = QString::fromLocal8Bit(argv[3]);
+    const QString heldDir = QString::fromLocal8Bit(argv[5]);
+    qputenv("HOME", argv[3]);
+    SystemPaths::setUserBase(QString::fromLocal8Bit(argv[4]) + "/");
+    CupsConnection::setAnswerLimitMs(3000);
+    // A held lpoptions is cut within the guard, unless a second signal is
+    // to end the process long before.
+    CommandRunner::setTimeoutMs(during == "second"      ? 10 * 60 * 1000
+                                : during == "cut write" ? 6000
+                                                        : 15000);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
     MessageBoxes::setHandler([](QMessageBox::Icon icon, const QString &title, const QString &text,
                                 QMessageBox::StandardButtons buttons) {
-        std::printf("%s|%s\n", qPrintable(title), qPrintable(QString(text).replace('\n', ' ')));
-        std::fflush(stdout);
+        print((title + '|' + QString(text).replace('\n', ' ')).toUtf8());
         return QMessageBox::StandardButton(QMessageBox(icon, title, text, buttons).exec());
     });
-    // As the program's main.
-    const TerminationCloser closer(&window.dialog);
-    window.button(QDialogButtonBox::Apply)->click();
-    return window.dialog.runUntilEnded();
+    // Outlives the window, whose worker kills a held run first.
+    std::unique_ptr<HeldCommand> held;
+    return runProgram(argc, argv,
+                      [&](TolDialog &dialog) { driveToTerm(dialog, during, home, heldDir, held); });
 }
 
 // The child of closingEndsTheProcess: the window as the program runs it,
@@ -592,20 +803,28 @@ int closeWindowInChild(char **argv)
     CupsConnection::setAnswerLimitMs(3000);
     // A slow lpoptions is let go well within its bound; a held one is not.
     const QByteArray during = argv[2];
-    CommandRunner::setTimeoutMs(during == "write" ? 6000 : 15000);
+    const bool rootWrite = during == "root write";
+    CommandRunner::setTimeoutMs(during == "write" || rootWrite ? 6000 : 15000);
+    // Q1's installed options written as root first, by the stand-ins.
+    RootStandIns root;
+    root.setPassword("right");
     // Goes after the window: its worker kills the held run before the
     // stand-in is let go, so nothing finishes a cut write.
     std::unique_ptr<HeldCommand> held;
     RoadWindow window(false);
     if (!QTest::qWaitForWindowExposed(&window.dialog))
         return 10;
-    if (during == "term at box")
-        return termAtBoxInChild(window, argv);
     if (during != "list") {
         if (!window.settle() || !window.select("Q1")
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
             return 11;
         held.reset(new HeldCommand(QString::fromLocal8Bit(argv[5]), false));
+        if (rootWrite) {
+            if (!window.switchInstalledOptionOn("Option17"))
+                return 13;
+            whenPromptOpens(&window.dialog,
+                            [](PasswordPrompt *prompt) { answerPrompt(prompt, "right"); });
+        }
         window.button(QDialogButtonBox::Apply)->click();
         if (!QTest::qWaitFor([&held] { return held->started(); }, patienceMs))
             return 12;
@@ -618,6 +837,9 @@ int closeWindowInChild(char **argv)
 
 int main(int argc, char *argv[])
 {
+    // The program's own start makes the application.
+    if (argc == 6 && QByteArray(argv[1]) == termChild)
+        return termInChild(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc == 6 && QByteArray(argv[1]) == closeChild)
