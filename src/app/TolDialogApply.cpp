@@ -206,9 +206,9 @@ void TolDialog::writeTolpoptions(std::function<void(bool)> then, WriteFor what, 
         }
 
         if (!writeCfgFile(cfgPath, values, true)) {
-            tellFailure([this] {
-                MessageBoxes::show(QMessageBox::NoIcon, tr("Error"),
-                                   tr("The settings could not be saved."));
+            tellFailure([] {
+                MessageBoxes::show(QMessageBox::NoIcon, TolDialog::tr("Error"),
+                                   TolDialog::tr("The settings could not be saved."));
             });
             return;
         }
