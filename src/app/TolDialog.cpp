@@ -282,6 +282,7 @@ void TolDialog::connectPrinterTab()
             &TolDialog::printerChanged);
     connect(printerTab, &PrinterTab::printerSelected, this, &TolDialog::selectionAnswered);
     connect(printerTab, &PrinterTab::listShown, this, &TolDialog::listShown);
+    connect(printerTab, &PrinterTab::statusesShown, this, &TolDialog::retryWhileSilent);
 }
 
 void TolDialog::makeCloseTimer()

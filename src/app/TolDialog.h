@@ -195,9 +195,14 @@ private:
     // CUPS gave no answer: unselects, empties the list and says so, and what
     // of the user's write was lost with it.
     void printingSystemNotAnswering(LostWrite lost = LostWrite::None);
-    // With no printer selected, lists the printers again when CUPS answers
-    // after a silence or its queues changed.
+    // Once CUPS answers after a silence, lists the printers again, or reads
+    // their status words again, whatever is selected; with no printer
+    // selected, also when its queues changed.
     void refillIdleList();
+    // The retry runs while the list or its status words wait for CUPS.
+    void retryWhileSilent();
+    // No printer is selected, nor about to be.
+    bool selectsNothing() const;
 
     int constraintPasses = 0;
     QPushButton *saveAsButton = nullptr;

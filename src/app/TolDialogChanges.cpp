@@ -222,31 +222,52 @@ void TolDialog::printingSystemNotAnswering(LostWrite lost)
     requests->scheduleRetry();
 }
 
+bool TolDialog::selectsNothing() const
+{
+    return !AppState::optionModel && !printerTab->selectionPending();
+}
+
 void TolDialog::refillIdleList()
 {
-    // Only with no printer selected: the refill then loses nothing, and it
-    // selects nothing and writes nothing, as at start. A question still out
-    // is replaced: it may have been asked of a CUPS that was silent then.
-    if (AppState::optionModel || printerTab->selectionPending() || printerTab->isListing())
+    // After a silence the list, or its status words, are read again whatever
+    // is selected or pending, as the "not answering" notice promises: the
+    // refill keeps the selection by name, and writes and tells nothing.
+    // Otherwise only with no printer selected, when the queues changed: the
+    // refill then loses nothing, as at start. A question still out is
+    // replaced: it may have been asked of a CUPS that was silent then.
+    const auto afterSilence = [this] {
+        return !printerTab->printingSystemAnswered() || printerTab->statusesUnread();
+    };
+    if (printerTab->isListing() || !(afterSilence() || selectsNothing()))
         return;
-    requests->askNamesForIdleRefill([this](const CupsNamesAnswer &answer) {
-        if (AppState::optionModel || printerTab->selectionPending() || printerTab->isListing())
+    requests->askNamesForIdleRefill([this, afterSilence](const CupsNamesAnswer &answer) {
+        if (printerTab->isListing() || !(afterSilence() || selectsNothing()))
             return;
-        if (answer.answered
-            && (!printerTab->printingSystemAnswered() || answer.names != AppState::knownPrinters))
-            printerTab->fillPrinterTable();
-        else if (!answer.answered)
+        if (!answer.answered)
             requests->scheduleRetry();
+        else if (!printerTab->printingSystemAnswered()
+                 || (selectsNothing() && answer.names != AppState::knownPrinters))
+            printerTab->fillPrinterTable();
+        else if (printerTab->statusesUnread() && !requests->readsStatuses())
+            printerTab->refreshStatuses();
+        else
+            retryWhileSilent();
     });
+}
+
+void TolDialog::retryWhileSilent()
+{
+    if (!printerTab->printingSystemAnswered() || printerTab->statusesUnread())
+        requests->scheduleRetry();
+    else
+        requests->cancelRetry();
 }
 
 void TolDialog::listShown()
 {
-    if (!printerTab->printingSystemAnswered()) {
-        requests->scheduleRetry();
+    retryWhileSilent();
+    if (!printerTab->printingSystemAnswered())
         return;
-    }
-    requests->cancelRetry();
     // Removed after the last check: the destinations listed lack the queue.
     if (AppState::optionModel && !printerTab->selectionPending()
         && !AppState::knownPrinters.contains(AppState::optionModel->printerName()))

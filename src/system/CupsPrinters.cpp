@@ -499,8 +499,11 @@ MakerPrinterListing MakerPrinterListingRun::finish()
             makerQueue.insert(queue.name, known.value(queue.name).makerQueue);
     }
     if (d->checks.gaveUp || (d->checks.stop && d->checks.stop->load())) {
-        // What is not known yet is not shown as known.
+        // What is not known yet is not shown as known, and names not shown
+        // are not recorded: the next names check then finds them new and
+        // lists them again.
         listing.cupsAnswered = false;
+        listing.knownPrinters.clear();
         return listing;
     }
     for (const DestinationRow &row : qAsConst(d->rows)) {
@@ -535,11 +538,13 @@ PrinterStatusRun::~PrinterStatusRun()
         command->waitToEnd(0);
 }
 
-QStringList PrinterStatusRun::statuses(const QStringList &names, int limitMs)
+QStringList PrinterStatusRun::statuses(const QStringList &names, int limitMs, bool *inTime)
 {
     QStringList statuses;
     waited = true;
     const CommandResult result = command->waitToEnd(limitMs, stop);
+    if (inTime)
+        *inTime = !result.started || result.finishedInTime;
     if (!result.started || !result.finishedInTime) {
         const QString failed = QCoreApplication::translate(
             "QObject", "Error: Printer does not exist or lpstat failed.");

@@ -107,8 +107,9 @@ public:
     // Ends lpstat when nobody waited for it.
     ~PrinterStatusRun();
     // Waits for lpstat, at most `limitMs` when not negative (lpstat is then
-    // ended and every status is the error text); once only.
-    QStringList statuses(const QStringList &names, int limitMs = -1);
+    // ended and every status is the error text, and `inTime` false); once
+    // only.
+    QStringList statuses(const QStringList &names, int limitMs = -1, bool *inTime = nullptr);
 
 private:
     PrinterStatusRun(const PrinterStatusRun &) = delete;

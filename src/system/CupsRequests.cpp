@@ -7,7 +7,8 @@
 
 namespace {
 
-// A silent CUPS is asked again this often while no printer can be listed.
+// A silent CUPS is asked again this often while the list or its status words
+// wait for it.
 const int retryMs = 3000;
 
 } // namespace
@@ -106,7 +107,7 @@ void CupsRequests::selectPrinter(const QString &queue,
 }
 
 void CupsRequests::readStatuses(const QStringList &names,
-                                std::function<void(const QStringList &)> answer)
+                                std::function<void(const PrinterStatusesAnswer &)> answer)
 {
     if (closed)
         return;

@@ -67,7 +67,8 @@ public:
     listingAfterWrite(std::function<void(const PrinterListAnswer &)> answer);
     void selectPrinter(const QString &queue,
                        std::function<void(const PrinterModelAnswer &)> answer);
-    void readStatuses(const QStringList &names, std::function<void(const QStringList &)> answer);
+    void readStatuses(const QStringList &names,
+                      std::function<void(const PrinterStatusesAnswer &)> answer);
     // Whether the destinations changed. One question answers every check
     // asked before its answer: `handle` of the check that asked it decides,
     // and each `then` learns its result.

@@ -92,7 +92,8 @@ void CupsWorker::ask(std::function<Result(CupsConnection &)> work,
         ticket);
 }
 
-void CupsWorker::readDestinationNames(std::function<void(const CupsNamesAnswer &)> answer, Ticket ticket)
+void CupsWorker::readDestinationNames(std::function<void(const CupsNamesAnswer &)> answer,
+                                      Ticket ticket)
 {
     ask<CupsNamesAnswer>(
         [](CupsConnection &connection) {
@@ -113,14 +114,18 @@ void CupsWorker::listPrinters(std::function<void(const PrinterListAnswer &)> ans
 }
 
 void CupsWorker::readStatuses(const QStringList &names,
-                              std::function<void(const QStringList &)> answer, Ticket ticket)
+                              std::function<void(const PrinterStatusesAnswer &)> answer,
+                              Ticket ticket)
 {
-    ask<QStringList>(
+    ask<PrinterStatusesAnswer>(
         [names](CupsConnection &connection) {
-            if (names.isEmpty())
-                return QStringList();
-            return PrinterStatusRun(connection.stopFlag())
-                .statuses(names, CupsConnection::answerLimitMs());
+            PrinterStatusesAnswer result;
+            result.answered = true;
+            if (!names.isEmpty())
+                result.words =
+                    PrinterStatusRun(connection.stopFlag())
+                        .statuses(names, CupsConnection::answerLimitMs(), &result.answered);
+            return result;
         },
         answer, ticket);
 }

@@ -38,6 +38,14 @@ struct PrinterModelAnswer
     bool answered = false;
 };
 
+struct PrinterStatusesAnswer
+{
+    // The status words, in the order of the names asked for.
+    QStringList words;
+    // False when lpstat ran past its bound: CUPS kept it waiting.
+    bool answered = false;
+};
+
 struct PpdKeywordsAnswer
 {
     QStringList keywords;
@@ -74,12 +82,14 @@ public:
     using Ticket = std::weak_ptr<const void>;
 
     // The names of all CUPS destinations (cupsPrinterSet).
-    void readDestinationNames(std::function<void(const CupsNamesAnswer &)> answer, Ticket ticket = {});
+    void readDestinationNames(std::function<void(const CupsNamesAnswer &)> answer,
+                              Ticket ticket = {});
     // The maker's queues (listMakerPrinters); their status words are another
     // request's, since lpstat takes longer than the listing itself.
     void listPrinters(std::function<void(const PrinterListAnswer &)> answer, Ticket ticket = {});
     // The status words of these queues, in their order (lpstat).
-    void readStatuses(const QStringList &names, std::function<void(const QStringList &)> answer,
+    void readStatuses(const QStringList &names,
+                      std::function<void(const PrinterStatusesAnswer &)> answer,
                       Ticket ticket = {});
     // The queue's option model, read from its PPD (buildPrinterModel), when
     // the PPD is still one of the maker's.

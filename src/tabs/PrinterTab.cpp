@@ -300,6 +300,8 @@ std::function<void(const PrinterListAnswer &)> PrinterTab::refillAfterWrite()
 void PrinterTab::listAnswered(const PrinterListAnswer &answer)
 {
     showRefill(answer.listing);
+    if (printerTable->rowCount() == 0)
+        statusesInDoubt = false;
     emit listShown();
     if (printerTable->rowCount() > 0)
         refreshStatuses();
@@ -309,15 +311,28 @@ void PrinterTab::showNotAnswering()
 {
     cupsRequests->drop(CupsRequests::Listing);
     cupsRequests->drop(CupsRequests::Statuses);
+    statusesInDoubt = false;
     showRefill(MakerPrinterListing {QList<MakerPrinter>(), QSet<QString>(), false});
+}
+
+QString PrinterTab::selectedQueue() const
+{
+    if (const QTableWidgetItem *current =
+            printerTable->item(printerTable->currentRow(), NameColumn))
+        return current->text();
+    // A refill that found CUPS silent emptied the table, not the window.
+    if (selectionPending())
+        return selectionQueue;
+    if (selectedModel && AppState::optionModel == selectedModel.get())
+        return selectedModel->printerName();
+    return QString();
 }
 
 void PrinterTab::showRefill(const MakerPrinterListing &listing)
 {
     // Refilling must not look like a printer change to anyone.
     const bool tableBlocked = printerTable->blockSignals(true);
-    const QTableWidgetItem *current = printerTable->item(printerTable->currentRow(), NameColumn);
-    const QString selectedName = current ? current->text() : QString();
+    const QString selectedName = selectedQueue();
     setOptionSignalsBlocked(true);
 
     // A status answer asked for before is about the old rows. The words
@@ -410,6 +425,7 @@ void PrinterTab::changePrinter(int row, int, int prev_row, int)
         rootWarningLabel->hide();
         return;
     }
+    selectionQueue = item->text();
     cupsRequests->selectPrinter(item->text(), [this](const PrinterModelAnswer &answer) {
         modelAnswered(answer.model, answer.lpoptionsKeywords);
         emit printerSelected(answer.answered);
@@ -475,11 +491,12 @@ void PrinterTab::refreshStatuses()
         const QTableWidgetItem *name = printerTable->item(row, NameColumn);
         names << (name ? name->text() : QString());
     }
-    cupsRequests->readStatuses(names, [this, names](const QStringList &statuses) {
+    cupsRequests->readStatuses(names, [this, names](const PrinterStatusesAnswer &answer) {
         for (int row = 0; row < names.size() && row < printerTable->rowCount(); ++row) {
             if (!names.at(row).isEmpty())
-                setCellText(printerTable, row, StatusColumn, statuses.value(row));
+                setCellText(printerTable, row, StatusColumn, answer.words.value(row));
         }
+        statusesInDoubt = !answer.answered;
         emit statusesShown();
     });
 }

@@ -111,6 +111,9 @@ public:
     // Asks lpstat for every row's status again; the Status cells change when
     // it answers. A refill in between makes the answer void.
     void refreshStatuses();
+    // The last status read ran past its bound: the Status cells say so
+    // until lpstat is asked again.
+    bool statusesUnread() const { return statusesInDoubt; }
 
     // Where the tab, and the main window, ask CUPS.
     CupsRequests *requests() const { return cupsRequests; }
@@ -156,6 +159,9 @@ private:
     // The columns and rows sized to their texts, from a few rows.
     void sizeToTexts();
     void listAnswered(const PrinterListAnswer &answer);
+    // The printer the window shows, or is about to: the table's current
+    // row, else the pending selection's queue, else the current model's.
+    QString selectedQueue() const;
     void modelAnswered(const std::shared_ptr<tOptionModel> &model, const QStringList &keywords);
     void buildOptionWidgets();
     void removeOptionWidgets();
@@ -179,6 +185,9 @@ private:
     bool filledOnce = false;
     bool waitingShown = false;
     bool rowHeld = false;
+    bool statusesInDoubt = false;
+    // The queue of the latest selection asked for.
+    QString selectionQueue;
 
     CupsRequests *cupsRequests = nullptr;
 

@@ -80,6 +80,11 @@ enum class Trigger {
 // out then).
 enum class Back { ByRetry, AtActivation, AtSecondActivation };
 
+// Where CUPS stalls just past the answer limit: at the PPD fetch of the
+// refill after Apply, or of the refill a selection's names check asks for
+// (a queue added meanwhile), or while lpstat reads the statuses.
+enum class Stall { ApplyRefill, NamesCheckRefill, StatusRead };
+
 // Counts the turns of the event loop: it runs while the window waits for CUPS
 // only if the count grows meanwhile.
 class LoopTurns
@@ -99,6 +104,7 @@ public:
 Q_DECLARE_METATYPE(Silence)
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Back)
+Q_DECLARE_METATYPE(Stall)
 
 class MainRoadOutageTest : public QObject
 {
@@ -442,6 +448,131 @@ private slots:
         QCOMPARE(session->lpoptionsOf("Q1"), QStringList({"Duplex=None", "PageSize=Legal"}));
         for (const QString &other : qAsConst(others))
             QVERIFY(cups.run("lpadmin", {"-x", other}));
+    }
+
+    // CUPS stalls just past the answer limit at a refill's PPD fetch or at
+    // the status read, with or without a row clicked meanwhile: once it
+    // answers, the list and its status words come back by the retry, with
+    // the printer shown still selected and nothing told.
+    void stallPastTheLimitIsMadeGood_data()
+    {
+        QTest::addColumn<Stall>("stall");
+        // The printer clicked before CUPS stalls or during the stall; none.
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("the refill after Apply") << Stall::ApplyRefill << QString();
+        QTest::newRow("the refill after Apply, another printer clicked")
+            << Stall::ApplyRefill << "Q2";
+        QTest::newRow("the refill of the names check") << Stall::NamesCheckRefill << "Q2";
+        QTest::newRow("the first status read") << Stall::StatusRead << QString();
+        QTest::newRow("a status read, a printer selected") << Stall::StatusRead << "Q2";
+    }
+
+    void stallPastTheLimitIsMadeGood()
+    {
+        QFETCH(Stall, stall);
+        QFETCH(QString, clicked);
+        const QString lpstatFailed =
+            QStringLiteral("Error: Printer does not exist or lpstat failed.");
+        QStringList listed = {"Q1", "Q2"};
+        const auto removeAdded = qScopeGuard([this] {
+            qputenv("CUPS_SERVER", cups.server().toLocal8Bit());
+            cups.run("lpadmin", {"-x", "Added"});
+        });
+        // An lpstat first on PATH that stops the daemon as it starts, once.
+        QTemporaryDir standIns;
+        const auto freezingLpstat = [&] {
+            QFile lpstat(standIns.path() + "/lpstat");
+            const QByteArray at = QFile::encodeName(standIns.path());
+            const QByteArray script = "#!/bin/sh\nif mkdir '" + at
+                                      + "/froze' 2>/dev/null; then "
+                                        "kill -STOP $(cat '"
+                                      + QFile::encodeName(cups.pidFile()) + "'); fi\nexec '"
+                                      + QFile::encodeName(QStandardPaths::findExecutable("lpstat"))
+                                      + "' \"$@\"\n";
+            if (!lpstat.open(QIODevice::WriteOnly) || lpstat.write(script) < 0)
+                return false;
+            lpstat.close();
+            lpstat.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            qputenv("PATH", at + ":" + qgetenv("PATH"));
+            return true;
+        };
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        if (stall == Stall::StatusRead && clicked.isEmpty())
+            QVERIFY(freezingLpstat());
+
+        RoadWindow window(false);
+        window.dialog.setListRetryInterval(10);
+        QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+        // CUPS answers again as soon as the refill has given up on it.
+        bool thawed = false;
+        connect(window.printerTab, &PrinterTab::listShown, this, [&] {
+            if (window.printerTab->tableNotice() == tableNotAnswering)
+                thawed = cups.thaw();
+        });
+        QString selected;
+        switch (stall) {
+        case Stall::ApplyRefill:
+            QVERIFY(window.settle() && window.select("Q1"));
+            selected = "Q1";
+            // Both PPDs anew, so that the refill after Apply fetches them.
+            for (const QString &queue : listed)
+                QVERIFY(cups.run("lpadmin",
+                                 {"-p", queue, "-P", SandboxCups::dataFile("queue-tolvane.ppd")}));
+            qputenv("CUPS_SERVER", cups.relayFreezingAtPpdOf("Q2").toLocal8Bit());
+            QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
+            window.button(QDialogButtonBox::Apply)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(cups.isFrozen(), patienceMs);
+            if (!clicked.isEmpty()) {
+                // Well into the stall, so that the selection's own wait for
+                // CUPS outlasts the refill's.
+                QTest::qWait(CupsConnection::answerLimitMs() / 2);
+                window.clickRow(clicked);
+                selected = clicked;
+            }
+            break;
+        case Stall::NamesCheckRefill:
+            QVERIFY(window.settle() && window.select("Q1"));
+            QVERIFY(cups.addQueue("queue-tolvane.ppd", "Added"));
+            listed.prepend("Added");
+            qputenv("CUPS_SERVER", cups.relayFreezingAtPpdOf("Added").toLocal8Bit());
+            window.clickRow(clicked);
+            selected = clicked;
+            break;
+        case Stall::StatusRead:
+            if (!clicked.isEmpty()) {
+                QVERIFY(window.settle() && window.select("Q1"));
+                QVERIFY(freezingLpstat());
+                window.clickRow(clicked);
+                selected = clicked;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(window.column(2), QStringList({lpstatFailed, lpstatFailed}),
+                                      patienceMs);
+            thawed = cups.thaw();
+            break;
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(thawed, patienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.column(0), listed, patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.column(2).contains(lpstatFailed)
+                                     && !window.column(2).contains(QString()),
+                                 patienceMs);
+        QVERIFY(window.settle());
+        QVERIFY(window.printerTab->tableNotice().isEmpty());
+        const QString title = QStringLiteral("Tolvane Vellumark");
+        QCOMPARE(window.dialog.windowTitle(),
+                 selected.isEmpty() ? title : title + QStringLiteral(" - ") + selected);
+        QCOMPARE(window.table()->currentRow(), window.rowOf(selected));
+        QCOMPARE(window.table()->selectionModel()->isRowSelected(window.rowOf(selected), {}),
+                 !selected.isEmpty());
+        QCOMPARE(session->boxes.boxes.size(), stall == Stall::ApplyRefill ? 1 : 0);
+        QCOMPARE(session->boxes.count("Settings applied."), stall == Stall::ApplyRefill ? 1 : 0);
+
+        // Another printer can be chosen again.
+        const QString other = selected == "Q1" ? "Q2" : "Q1";
+        window.clickRow(other);
+        QVERIFY(waitForSelection(window.dialog, other));
+        QCOMPARE(window.dialog.windowTitle(), title + QStringLiteral(" - ") + other);
     }
 
     // The window closed while CUPS or lpoptions keeps it waiting: the

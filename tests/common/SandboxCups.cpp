@@ -103,6 +103,24 @@ QString SandboxCups::relayFreezingAtFirstPpd()
     return startRelay({});
 }
 
+QString SandboxCups::relayFreezingAtPpdOf(const QString &queue)
+{
+    return startRelay({queue});
+}
+
+bool SandboxCups::isFrozen() const
+{
+    QFile pid(pidFile());
+    if (!pid.open(QIODevice::ReadOnly))
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid.readAll().trimmed().toInt()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "PID (COMMAND) STATE ...": the state follows the command's last ")".
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "T";
+}
+
 QString SandboxCups::relayHoldingPpd(const QString &queue, const QString &gate)
 {
     return startRelay({queue, gate});

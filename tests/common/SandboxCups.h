@@ -36,6 +36,12 @@ public:
     // a listing, however fast the machine. Its address, for CUPS_SERVER;
     // empty when it did not come up. It lives as long as this object.
     QString relayFreezingAtFirstPpd();
+    // The same, freezing it at the first request for `queue`'s PPD.
+    QString relayFreezingAtPpdOf(const QString &queue);
+    // Whether the daemon is stopped where it stands (by freeze() or a relay).
+    bool isFrozen() const;
+    // The daemon's process id file, for a stand-in that freezes it itself.
+    QString pidFile() const { return stateDir + QStringLiteral("/cupsd.pid"); }
     // A relay that holds every request for `queue`'s PPD, and makes
     // `gate`/held, until `gate`/go exists; the daemon goes on meanwhile.
     QString relayHoldingPpd(const QString &queue, const QString &gate);

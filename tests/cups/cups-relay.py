@@ -3,10 +3,12 @@
 just before the first request for a queue's PPD reaches it: a CUPS that falls
 silent at a known point of a listing, whatever the machine's speed.
 
-    cups-relay.py HOST PORT PIDFILE [QUEUE GATE]
+    cups-relay.py HOST PORT PIDFILE [QUEUE [GATE]]
 
-With QUEUE and GATE, the daemon is not stopped: instead each request for
-QUEUE's PPD is held, with GATE/held made, until GATE/go exists.
+With QUEUE alone, the daemon is stopped at the first request for QUEUE's
+PPD, not at any queue's. With QUEUE and GATE, the daemon is not stopped:
+instead each request for QUEUE's PPD is held, with GATE/held made, until
+GATE/go exists.
 
 Prints the port it listens on (127.0.0.1), then relays until its standard
 input closes."""
@@ -19,10 +21,12 @@ import threading
 
 async def main():
     host, port, pid_file = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    held_ppd, gate = None, None
+    held_ppd, gate, stop_at = None, None, None
     if len(sys.argv) == 6:
         held_ppd = ("GET /printers/" + sys.argv[4] + ".ppd").encode()
         gate = sys.argv[5]
+    elif len(sys.argv) == 5:
+        stop_at = ("GET /printers/" + sys.argv[4] + ".ppd").encode()
     stopped = False
 
     async def pipe(reader, writer, upstream):
@@ -39,7 +43,8 @@ async def main():
                         open(os.path.join(gate, "held"), "w").close()
                         while not os.path.exists(os.path.join(gate, "go")):
                             await asyncio.sleep(0.02)
-                elif not stopped and b"GET /printers/" in data and b".ppd" in data:
+                elif not stopped and (stop_at in data if stop_at else
+                                      b"GET /printers/" in data and b".ppd" in data):
                     stopped = True
                     with open(pid_file) as f:
                         os.kill(int(f.read().strip()), signal.SIGSTOP)

@@ -728,7 +728,7 @@ private slots:
             worker->readDestinationNames([&](const CupsNamesAnswer &) { ++answers; });
             break;
         case WorkerRequest::Statuses:
-            worker->readStatuses({"Q1"}, [&](const QStringList &) { ++answers; });
+            worker->readStatuses({"Q1"}, [&](const PrinterStatusesAnswer &) { ++answers; });
             break;
         case WorkerRequest::Write:
             worker->writeLpoptions("Q1", {{"Duplex", "DuplexNoTumble"}}, [&](bool) { ++answers; });
@@ -789,6 +789,8 @@ private slots:
         }
         QVERIFY(!listing.cupsAnswered);
         QVERIFY(listing.printers.isEmpty());
+        // No name is recorded that was not shown.
+        QVERIFY(listing.knownPrinters.isEmpty());
         QVERIFY(cups.thaw());
         CupsConnection::setAnswerLimitMs(10000);
         QVERIFY(cups.run("lpadmin", {"-x", "Fresh"}));
