@@ -324,11 +324,29 @@ void TestTcurl::readerReadsAsMeant_data()
                               << false << "Done" << policies;
     QTest::newRow("zlib labelled gzip")
         << answerWithLength(gzip, zlibbed) << 1 << false << "Done" << policies;
+    QTest::newRow("\"deflate, x-gzip\"")
+        << answerWithLength("Content-Encoding: deflate, x-gzip\r\n", zlibGzipped) << 4 << false
+        << "Done" << policies;
+    // Each layer is whole only at its own stream's end, whatever the others do.
+    QTest::newRow("the inner gzip cut in half, the outer deflate whole")
+        << answerWithLength("Content-Encoding: gzip, deflate\r\n",
+                            coded(gzipped.left(gzipped.size() / 2), BodyCoding::Zlib))
+        << 3 << false << "Broken" << QByteArray();
+    QTest::newRow("the outer gzip without its trailer, the inner deflate whole")
+        << answerWithLength("Content-Encoding: deflate, gzip\r\n", zlibGzipped.chopped(8)) << 3
+        << false << "Broken" << QByteArray();
+    QTest::newRow("garbage after the inner gzip stream") << answerWithLength(
+        "Content-Encoding: gzip, deflate\r\n", coded(gzipped + "garbage!!", BodyCoding::Zlib))
+                                                         << 1 << false << "Broken" << QByteArray();
     QTest::newRow("br") << answerWithLength("Content-Encoding: br\r\n", policies) << 4 << false
                         << "Broken" << QByteArray();
     QTest::newRow("br in a list") << answerWithLength(
         "Content-Encoding: gzip\r\nContent-Encoding: br, identity\r\n", gzipped)
                                   << 4 << false << "Broken" << QByteArray();
+    QTest::newRow("four codings") << answerWithLength(
+        "Content-Encoding: deflate, gzip, deflate, gzip\r\n",
+        coded(coded(zlibGzipped, BodyCoding::Zlib), BodyCoding::Gzip))
+                                  << 7 << false << "Done" << policies;
     QByteArray fiveTimes = policies;
     for (int i = 0; i < 5; ++i)
         fiveTimes = coded(fiveTimes, BodyCoding::Gzip);
