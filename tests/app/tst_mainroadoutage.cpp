@@ -493,7 +493,8 @@ private slots:
             QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
                                          SandboxCups::dataFile("printertab-installable.ppd")}));
         }
-        QProcess child;
+        // What the child leaves running ends with the row.
+        TiedProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
