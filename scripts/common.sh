@@ -62,3 +62,52 @@ copy_source() { # DEST
     mkdir -p "$1"
     (cd "$ROOT_DIR" && tar --exclude='./build*' --exclude='./.git' -cf - .) | tar -xmf - -C "$1"
 }
+
+# The processes still running in session SID (zombies are over), as "PID
+# ARGS" lines.
+session_processes() { # SID
+    ps -e -o sid=,stat=,pid=,args= | awk -v sid="$1" '$1 == sid && $2 !~ /^Z/ {
+        sub(/^ *[0-9]+ +[^ ]+ +/, ""); print }'
+}
+
+# Kills every process of session SID, also those that its killed ones start
+# meanwhile.
+end_session() { # SID
+    local _
+    for _ in $(seq 1 20); do
+        session_processes "$1" | awk '{print $1}' | xargs -r kill -KILL 2>/dev/null || true
+        [ -n "$(session_processes "$1")" ] || return 0
+        sleep 0.1
+    done
+}
+
+# Runs the command in a session of its own, so that all it started can be
+# found once it has ended, also what was re-parented to init (the session is
+# kept), and nothing of the user's desktop is. Fails, naming them, when any
+# of them still runs after a short grace; they are then killed, so that the
+# machine is clean for what comes next. COMMAND...
+run_leaving_nothing() {
+    local id_file sid status=0 left _
+    id_file=$(mktemp)
+    # The process that made the session leads it: its pid is the session's.
+    setsid -w bash -c 'echo $$ >"$0"; exec "$@"' "$id_file" "$@" &
+    # Out of the terminal's reach: an interrupt ends the session too.
+    trap 'end_session "$(cat "$id_file")"; exit 130' INT TERM
+    wait $! || status=$?
+    trap - INT TERM
+    sid=$(cat "$id_file")
+    rm -f "$id_file"
+    if [ -z "$sid" ]; then
+        echo "No session was made for: $*"
+        return 1
+    fi
+    for _ in $(seq 1 20); do
+        left=$(session_processes "$sid")
+        [ -n "$left" ] || return "$status"
+        sleep 0.1
+    done
+    echo "== Processes left running by: $*"
+    echo "$left"
+    end_session "$sid"
+    return 1
+}

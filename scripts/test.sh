@@ -16,7 +16,8 @@ run_suite() {
     # Screenshots and fetched PPDs go to a folder of this run's own.
     export TMPDIR=$(mktemp -d)
     echo "Screenshots of this run (kept if it fails): $TMPDIR/vellumark-*.png"
-    HOME=$(mktemp -d) ctest -LE root --output-on-failure -j 4
+    # No test may leave a process behind.
+    HOME=$(mktemp -d) run_leaving_nothing ctest -LE root --output-on-failure -j 4
     echo "== Model tests under valgrind"
     for t in tests/model_*; do
         [ -f "$t" ] && [ -x "$t" ] || continue
@@ -67,7 +68,7 @@ run_sanitized() {
     done
     if [ "$failed" -ne 0 ]; then exit 1; fi
     echo "== Tests under AddressSanitizer and UBSan"
-    HOME=$(mktemp -d) ctest -LE root --output-on-failure -j 4
+    HOME=$(mktemp -d) run_leaving_nothing ctest -LE root --output-on-failure -j 4
 }
 
 # The window against the web interface's options page, briefly (the full
@@ -106,10 +107,11 @@ if [ "$(id -u)" -eq 0 ]; then
         $(declare -f run_suite)
         run_suite '$work/src' '$work/build'"
     # The root refusal can only be shown as root.
-    (cd "$work/build" && ctest -L root --output-on-failure)
+    (cd "$work/build" && run_leaving_nothing ctest -L root --output-on-failure)
     run_web_bench "$work/src" "$work/build"
     runuser -u "$TEST_USER" -- env TMPDIR="$TMPDIR" bash -c "
         set -euo pipefail
+        source '$work/src/scripts/common.sh'
         $(declare -f run_sanitized)
         run_sanitized '$work/src' '$work/build-sanitized'"
 else

@@ -212,7 +212,9 @@ public:
 // A program (lpoptions, find) first on PATH that holds until the test gives
 // the word: before the real one runs, or after it (its status kept). An
 // lpoptions is put in place after the selection, whose first write it would
-// hold too.
+// hold too. It gives up (status 1 when held before the real one) once the
+// word can no longer come: its folder gone, or the process that made it,
+// which a signal may end before any destructor runs.
 class HeldCommand
 {
 public:
@@ -222,8 +224,16 @@ public:
     {
         const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(program));
         const QByteArray at = QFile::encodeName(dir);
-        const QByteArray hold =
-            "touch '" + at + "/started'\nwhile [ ! -e '" + at + "/go' ]; do sleep 0.02; done\n";
+        // %1 the folder, %2 the maker, %3 the status given up with.
+        const QByteArray hold = QString::fromLatin1(R"sh(touch '%1/started'
+while [ ! -e '%1/go' ]; do
+    [ -d '%1' ] && kill -0 %2 2>/dev/null || exit %3
+    sleep 0.02
+done
+)sh")
+                                    .arg(dir, QString::number(QCoreApplication::applicationPid()),
+                                         afterRun ? "$status" : "1")
+                                    .toLocal8Bit();
         QDir().mkpath(dir);
         QFile standIn(dir + "/" + program);
         if (!standIn.open(QIODevice::WriteOnly))

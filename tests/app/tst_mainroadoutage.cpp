@@ -588,6 +588,9 @@ private slots:
         QTest::newRow("Escape during a stopped listing") << "list" << QByteArray();
         QTest::newRow("Escape while lpoptions runs past its bound") << "write" << QByteArray();
         QTest::newRow("Escape while a slow lpoptions runs") << "slow write" << QByteArray();
+        // The failure was told before: the close waits all the same.
+        QTest::newRow("Escape while a slow lpoptions runs after a failed write")
+            << "slow write after a failed one" << QByteArray();
         QTest::newRow("Escape while lpoptions runs past its bound after a root write")
             << "root write" << QByteArray();
         QTest::newRow("SIGTERM while Settings applied. is open")
@@ -614,8 +617,8 @@ private slots:
         const bool term = !termAt.isEmpty();
         const bool applied = during == "applied";
         const bool rootWrite = during == "root write";
-        const bool duringWrite =
-            during == "write" || during == "slow write" || applied || rootWrite;
+        const bool slow = during == "slow write" || during == "slow write after a failed one";
+        const bool duringWrite = during == "write" || slow || applied || rootWrite;
         const bool cut = during == "write" || rootWrite;
         if (during == "list")
             QVERIFY(cups.freeze());
@@ -624,7 +627,8 @@ private slots:
             QVERIFY(cups.run("lpadmin", {"-p", "Q1", "-P",
                                          SandboxCups::dataFile("printertab-installable.ppd")}));
         }
-        QProcess child;
+        // What the child leaves running ends with the row.
+        TiedProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
@@ -671,9 +675,11 @@ private slots:
             QVERIFY2(printed("window closed\n"), output.constData());
             child.terminate();
         }
-        if (during == "slow write") {
+        if (slow) {
             // Longer than any answer of CUPS may take, within lpoptions' own.
             QTest::qWait(CupsConnection::answerLimitMs() + 1000);
+            QVERIFY2(child.state() != QProcess::NotRunning,
+                     ("the close did not wait for the write: " + output).constData());
             QVERIFY(QFile(held + "/go").open(QIODevice::WriteOnly));
         }
         // A guard from the close: the bound and what ending takes, with room
@@ -701,7 +707,7 @@ private slots:
         // defaults the old one, and the user was told, also of the
         // installed options written before.
         QCOMPARE(output.count(writeErrorLine),
-                 during == "write" || during == "failed write" ? 1 : 0);
+                 during == "write" || during.contains("failed") ? 1 : 0);
         QCOMPARE(output.count(installedOnlyErrorLine), rootWrite ? 1 : 0);
         QVERIFY2(applied || !output.contains("Success|"), output.constData());
         if (applied)
@@ -814,6 +820,18 @@ void printDialogsShown(QObject *owner)
     std::_Exit(11);
 }
 
+// Puts an lpoptions that fails first on PATH.
+void putFailingLpoptions(const QString &dir)
+{
+    QDir().mkpath(dir);
+    QFile failing(dir + "/lpoptions");
+    if (!failing.open(QIODevice::WriteOnly) || failing.write("#!/bin/sh\nexit 1\n") < 0)
+        childFailed("lpoptions stand-in");
+    failing.close();
+    failing.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(dir) + ":" + qgetenv("PATH"));
+}
+
 // The SIGTERM rows' steps, once the program has shown its window; what
 // opens a modal loop is left to the event loop.
 void driveToTerm(TolDialog &dialog, const QByteArray &during, const QString &home,
@@ -841,13 +859,7 @@ void driveToTerm(TolDialog &dialog, const QByteArray &during, const QString &hom
             childFailed("Letter");
         held.reset(new HeldCommand(heldDir, false, "find"));
     } else if (during == "failed write") {
-        QDir().mkpath(heldDir);
-        QFile failing(heldDir + "/lpoptions");
-        if (!failing.open(QIODevice::WriteOnly) || failing.write("#!/bin/sh\nexit 1\n") < 0)
-            childFailed("lpoptions stand-in");
-        failing.close();
-        failing.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", QFile::encodeName(heldDir) + ":" + qgetenv("PATH"));
+        putFailingLpoptions(heldDir);
     } else if (during == "outage") {
         // Once the test has stopped CUPS.
         print("selected");
@@ -949,6 +961,13 @@ int closeWindowInChild(char **argv)
         if (!window.settle() || !window.select("Q1")
             || !window.tab->choose(window.tab->pageSize, "Letter") || !window.settle())
             return 11;
+        if (during == "slow write after a failed one") {
+            // Its box answered, and lpoptions as it was again.
+            const QByteArray path = qgetenv("PATH");
+            putFailingLpoptions(QString::fromLocal8Bit(argv[5]) + "-failing");
+            window.click(QDialogButtonBox::Apply);
+            qputenv("PATH", path);
+        }
         held.reset(new HeldCommand(QString::fromLocal8Bit(argv[5]), false));
         if (rootWrite) {
             if (!window.switchInstalledOptionOn("Option17"))

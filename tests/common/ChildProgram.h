@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TestLimits.h"
+#include "TiedProcess.h"
 
 #include "app/TolDialog.h"
 #include "widgets/MessageBoxes.h"
@@ -50,12 +51,12 @@ inline int buildWindowInChild()
 // Runs this test program again with `arguments`, offscreen and with the
 // variables of `variables` set. Its exit code; -1 when it did not end within
 // two minutes (a guard against hanging, not a speed bound: the child is
-// killed), -2 when it crashed.
+// killed), -2 when it crashed. Nothing it started outlives the call.
 inline int runThisProgram(const QStringList &arguments,
                           std::initializer_list<std::pair<QString, QString>> variables,
                           QByteArray *standardOutput, QByteArray *standardError = nullptr)
 {
-    QProcess child;
+    TiedProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const auto &variable : variables)

@@ -2,6 +2,8 @@
 // screen of that size shows them.
 #pragma once
 
+#include "TiedProcess.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -113,6 +115,7 @@ public:
 
 private:
     QTemporaryDir folder;
-    QProcess server;
-    QProcess manager;
+    // Asked to end also when the test itself is ended by a signal.
+    TiedProcess server {SIGTERM, false};
+    TiedProcess manager {SIGTERM, false};
 };

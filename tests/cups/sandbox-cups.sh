@@ -42,8 +42,14 @@ run_daemon() {
         # A test killed by its time limit never runs its own stop.
         local owner
         owner=$(cat "$1/owner")
+        # A stopped (frozen) daemon takes the signal once it goes on; the
+        # watcher ends as soon as the daemon does.
         (while kill -0 "$owner" 2>/dev/null && kill -0 "$daemon" 2>/dev/null; do sleep 1; done
-         if kill "$daemon" 2>/dev/null; then sleep 5; kill -9 "$daemon" 2>/dev/null || true; fi
+         if kill "$daemon" 2>/dev/null; then
+             kill -CONT "$daemon" 2>/dev/null || true
+             for _ in $(seq 1 50); do kill -0 "$daemon" 2>/dev/null || exit 0; sleep 0.1; done
+             kill -9 "$daemon" 2>/dev/null || true
+         fi
         ) </dev/null >/dev/null 2>&1 &
     fi
     export CUPS_SERVER=$(cat "$1/server")
