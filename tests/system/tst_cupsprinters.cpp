@@ -702,9 +702,12 @@ private slots:
         const QString started = stubs.path() + "/started";
         QFile::remove(started);
         const QByteArray startedPath = QFile::encodeName(started);
+        // Short sleeps: what the stop kills is the shell, and a long sleep it
+        // left behind would outlive the test.
+        const QByteArray slowed = "i=0; while [ $i -lt 6000 ]; do sleep 0.1; i=$((i + 1)); done\n";
         for (const char *program : {"lpstat", "lpoptions"})
             writeScript(stubs.path() + "/" + program,
-                        "touch '" + startedPath + "'\n" + (frozen ? "" : "sleep 600\n") + "PATH='"
+                        "touch '" + startedPath + "'\n" + (frozen ? "" : slowed) + "PATH='"
                             + originalPath + "' exec " + program + " \"$@\"");
         qputenv("PATH", QFile::encodeName(stubs.path()) + ":" + originalPath);
         const QString lpoptionsPath = home.path() + "/.cups/lpoptions";
