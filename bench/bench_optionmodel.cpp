@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <cups/ppd.h>
 
+#include <QApplication>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -140,6 +142,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // One application for every benchmark: the profile dialogs need
+    // widgets, drawn off the screen unless a platform is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -34,7 +34,7 @@ void ProfileEditDialog::checkProfileName()
 // new name since the dialog opened, or while the question was open.
 bool ProfileEditDialog::stillAcceptable()
 {
-    reloadTakenNames(oldName);
+    reloadTakenNames(oldName, Reread::TypedName);
     checkProfileName();
     return nameValid;
 }

@@ -31,6 +31,12 @@ bool hasControl(const QString &text, LineFeed lineFeed = LineFeed::Refused)
     });
 }
 
+// A name of another length is passed over unfolded.
+bool sameIgnoringCase(const QString &one, const QString &other)
+{
+    return one.size() == other.size() && one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
 // A description field that refuses a paste or drop carrying a control
 // character other than a line feed; typed keys cannot produce one.
 class DescriptionEdit : public QTextEdit
@@ -91,14 +97,29 @@ ProfileFormDialog::ProfileFormDialog(QWidget *parent, const QString &nameText,
     setOkEnabled(false);
 }
 
-void ProfileFormDialog::reloadTakenNames(const QString &ownName)
+void ProfileFormDialog::reloadTakenNames(const QString &ownName, Reread reread)
 {
+    const QString typed = nameEdit->text();
+    if (reread == Reread::AllNames || typed.isEmpty()) {
+        takeNames(nonProfileSettingsNames(), ownName);
+        return;
+    }
+    QStringList names = nonProfileSettingsNames(typed);
+    for (const QString &name : qAsConst(settingsNames)) {
+        if (!sameIgnoringCase(name, typed))
+            names << name;
+    }
+    takeNames(names, ownName);
+}
+
+void ProfileFormDialog::takeNames(const QStringList &nonProfileNames, const QString &ownName)
+{
+    settingsNames = nonProfileNames;
     takenNames = installedQueueNames();
     // A printer's settings beside the profiles, its queue listed or not
     // (CUPS silent, its server down, the queue removed): never replaced by a
     // profile.
-    const QStringList settings = nonProfileSettingsNames();
-    for (const QString &name : settings) {
+    for (const QString &name : nonProfileNames) {
         if (name != ownName)
             takenNames << name;
     }
@@ -112,12 +133,14 @@ bool ProfileFormDialog::checkFields()
     // Every queue of the window's last listing may have its ".cfg" file
     // beside the profiles, wherever its PPD is (a print server's is not in
     // the local PPD folder); the list may have been refilled since opening.
-    QStringList taken = takenNames;
-    for (const QString &queue : qAsConst(AppState::knownPrinters))
-        taken << queue;
-    const bool valid = isAcceptableProfile(nameEdit->text(), description, taken)
-                       && !hasControl(nameEdit->text())
-                       && !hasControl(description, LineFeed::Allowed);
+    // It is searched where it is: a large site lists a thousand queues, and
+    // this runs at every key.
+    const QString name = nameEdit->text();
+    const bool listed =
+        std::any_of(AppState::knownPrinters.cbegin(), AppState::knownPrinters.cend(),
+                    [&name](const QString &queue) { return sameIgnoringCase(queue, name); });
+    const bool valid = !listed && isAcceptableProfile(name, description, takenNames)
+                       && !hasControl(name) && !hasControl(description, LineFeed::Allowed);
     setOkEnabled(valid);
     return valid;
 }

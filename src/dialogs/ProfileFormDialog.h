@@ -20,10 +20,15 @@ public:
     ProfileFormDialog(QWidget *parent, const QString &nameText, const QString &descriptionText);
 
 protected:
+    enum class Reread { AllNames, TypedName };
     // Re-reads the names a profile may not take: the installed queues' and
     // those of the settings files that are no profile, but for ownName's
-    // file, the one a rename moves.
-    void reloadTakenNames(const QString &ownName = QString());
+    // file, the one a rename moves. With TypedName, only the settings files
+    // of the name in the field, in any case of letters, are read again: all
+    // that its check needs; the names read before stand for the others.
+    void reloadTakenNames(const QString &ownName = QString(), Reread reread = Reread::AllNames);
+    // As reloadTakenNames, with the settings files' names just read.
+    void takeNames(const QStringList &nonProfileNames, const QString &ownName = QString());
     // Tests the rules, with the names read last and the queue names the
     // window lists now, and enables OK by the outcome.
     bool checkFields();
@@ -36,4 +41,7 @@ protected:
     QTextEdit *descriptionEdit;
     QDialogButtonBox *buttonBox;
     QStringList takenNames;
+
+private:
+    QStringList settingsNames;
 };

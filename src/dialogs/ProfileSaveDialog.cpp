@@ -45,7 +45,7 @@ void ProfileSaveDialog::saveProfile()
     // The rules keep the name a safe file name and off a printer's settings
     // file, which may have come since the dialog opened: never write past
     // them.
-    reloadTakenNames();
+    reloadTakenNames(QString(), Reread::TypedName);
     checkProfileNameAndDescription();
     if (!nameValid)
         return;
@@ -64,7 +64,10 @@ bool ProfileSaveDialog::prepareOpening()
 {
     if (!AppState::optionModel)
         return false;
-    if (countProfiles() >= maximumProfileCount) {
+    // The count and the names a profile may not take from one read of each
+    // file: a large site keeps a thousand printers' files beside them.
+    const ProfileFolder folder = readProfileFolder();
+    if (folder.profileCount >= maximumProfileCount) {
         MessageBoxes::show(
             QMessageBox::NoIcon, tr("Save Profile"),
             tr("The profile could not be added. A maximum profile count of 25 has been reached."));
@@ -72,7 +75,7 @@ bool ProfileSaveDialog::prepareOpening()
     }
     nameEdit->setText(QString());
     descriptionEdit->setPlainText(QString());
-    reloadTakenNames();
+    takeNames(folder.nonProfileSettingsNames);
     checkProfileNameAndDescription();
     return true;
 }

@@ -90,35 +90,28 @@ public:
 // Only a regular file of at most maximumFileSize bytes in a trusted folder,
 // the user's own and writable by no other account, is read. It is opened
 // without following a link and without blocking (a FIFO would wait for a
-// writer for ever), then checked through its descriptor.
-bool readRegularFile(const QString &path, QByteArray *data, PerUserFileStamp *stamp)
+// writer for ever), then checked through its descriptor. The content goes
+// to bytes, whose room is reused; user is the effective user's id.
+bool readRegularAt(int folderFd, const char *name, uid_t user, QByteArray *bytes, struct stat *info)
 {
-    // Taken first: a change made while the file is read makes the stamp stale.
-    const quint64 changes = changesThroughHere;
-    const FolderOfFile folder(path);
-    if (folder.fd < 0)
-        return false;
-    const int fd = openat(folder.fd, folder.name.constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info
-    {};
     // A file that another account could have written is no saved choice of
     // the user's; the next write replaces it.
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maximumFileSize
-              && PerUserFolder::isUsersAlone(info);
+    bool ok = fstat(fd, info) == 0 && S_ISREG(info->st_mode) && info->st_size <= maximumFileSize
+              && PerUserFolder::isUsersAlone(*info, user);
     // Secrets are kept in these files: one left readable by others (by an
     // earlier version, say) is the user's alone from now on. One with other
     // links is not changed in place: that would change it elsewhere too.
-    if (ok && (info.st_mode & 07777) != 0600 && info.st_nlink == 1 && fchmod(fd, 0600) == 0)
-        ok = fstat(fd, &info) == 0;
-    QByteArray bytes;
+    if (ok && (info->st_mode & 07777) != 0600 && info->st_nlink == 1 && fchmod(fd, 0600) == 0)
+        ok = fstat(fd, info) == 0;
     if (ok) {
-        bytes.resize(int(info.st_size) + 1);
+        bytes->resize(int(info->st_size) + 1);
         qint64 total = 0;
         for (;;) {
-            const ssize_t got = read(fd, bytes.data() + total, size_t(bytes.size() - total));
+            const ssize_t got = read(fd, bytes->data() + total, size_t(bytes->size() - total));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0) {
@@ -126,19 +119,34 @@ bool readRegularFile(const QString &path, QByteArray *data, PerUserFileStamp *st
                 break;
             }
             total += got;
+            // Less than there was room for: a regular file's end, and no
+            // further read is needed to tell it.
+            if (total < bytes->size())
+                break;
             // Grew while being read: past the limit, or read on.
-            if (total == bytes.size()) {
-                if (total > maximumFileSize) {
-                    ok = false;
-                    break;
-                }
-                bytes.resize(int(maximumFileSize) + 1);
+            if (total > maximumFileSize) {
+                ok = false;
+                break;
             }
+            bytes->resize(int(maximumFileSize) + 1);
         }
-        bytes.resize(int(total));
+        bytes->resize(int(total));
     }
     close(fd);
-    if (!ok)
+    return ok;
+}
+
+bool readRegularFile(const QString &path, QByteArray *data, PerUserFileStamp *stamp)
+{
+    // Taken first: a change made while the file is read makes the stamp stale.
+    const quint64 changes = changesThroughHere;
+    const FolderOfFile folder(path);
+    if (folder.fd < 0)
+        return false;
+    QByteArray bytes;
+    struct stat info
+    {};
+    if (!readRegularAt(folder.fd, folder.name.constData(), geteuid(), &bytes, &info))
         return false;
     *data = bytes;
     if (stamp)
@@ -403,6 +411,44 @@ bool makePerUserDirectory()
 bool readPerUserFile(const QString &path, QByteArray *data, PerUserFileStamp *stamp)
 {
     return readRegularFile(path, data, stamp);
+}
+
+bool readPerUserFolder(const std::function<bool(const QString &)> &wanted,
+                       const std::function<void(const QString &, const QByteArray &)> &take)
+{
+    const int folderFd = PerUserFolder::openTrusted(perUserDirectoryPath());
+    if (folderFd < 0)
+        return false;
+    const int listFd = dup(folderFd);
+    DIR *entries = listFd < 0 ? nullptr : fdopendir(listFd);
+    if (!entries) {
+        if (listFd >= 0)
+            close(listFd);
+        close(folderFd);
+        return false;
+    }
+    const uid_t user = geteuid();
+    QByteArray content;
+    // Kept, not given back, between files of different sizes.
+    content.reserve(64 * 1024);
+    while (const dirent *entry = readdir(entries)) {
+        // What the type already tells is refused unopened: a link, a FIFO, a
+        // folder.
+        if (entry->d_name[0] == '.' || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        // A name that does not survive decoding is no name a caller could
+        // give back.
+        if (!wanted(name) || QFile::encodeName(name) != entry->d_name)
+            continue;
+        struct stat info
+        {};
+        if (readRegularAt(folderFd, entry->d_name, user, &content, &info))
+            take(name, content);
+    }
+    closedir(entries);
+    close(folderFd);
+    return true;
 }
 
 bool perUserFileStamp(const QString &path, PerUserFileStamp *stamp)

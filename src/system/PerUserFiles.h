@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The per-user folder and every file in it: trusted reads and writes, the
 // pass at start and setting files aside. The ".cfg" line format and its
 // lookups (CfgLines.h) come with this header, so that it stays the one
@@ -44,6 +46,17 @@ bool cfgFileExists(const QString &printerName);
 // else counts as nothing saved. A file that is read is made 0600.
 // With stamp set, it gets what tells this file from a later one at the path.
 bool readPerUserFile(const QString &path, QByteArray *data, PerUserFileStamp *stamp = nullptr);
+
+// Every file of the per-user folder read as readPerUserFile reads one, with
+// the same refusals, but the folder is opened once for them all and each
+// content is read into the same room: a large site keeps a thousand
+// printers' files there. Hidden entries are passed over; `take` gets the
+// name and the content of each file whose name `wanted` accepts and that
+// can be read, the content valid until it returns. False when the folder
+// is not trusted.
+bool readPerUserFolder(
+    const std::function<bool(const QString &name)> &wanted,
+    const std::function<void(const QString &name, const QByteArray &content)> &take);
 
 // The stamp of the file at path now, from one lstat, nothing opened; false
 // for what readPerUserFile would refuse by its kind, size or owner.

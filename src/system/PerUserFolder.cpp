@@ -301,7 +301,12 @@ QString PerUserFolder::problemText(State state, const QString &folder)
 
 bool PerUserFolder::isUsersAlone(const struct stat &info)
 {
-    return info.st_uid == geteuid() && othersCannotWrite(info);
+    return isUsersAlone(info, geteuid());
+}
+
+bool PerUserFolder::isUsersAlone(const struct stat &info, uid_t user)
+{
+    return info.st_uid == user && othersCannotWrite(info);
 }
 
 int PerUserFolder::openTrusted(const QString &folder)

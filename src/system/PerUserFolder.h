@@ -75,6 +75,9 @@ public:
 
     // Owned by the effective user, and no other account can write to it.
     static bool isUsersAlone(const struct stat &info);
+    // As above, with the effective user's id at hand: a folder's thousand
+    // files ask for it once.
+    static bool isUsersAlone(const struct stat &info, uid_t user);
 
     // The folder opened for reading or writing the files in it: -1 unless it
     // is trusted. Checked through the descriptor, so that the folder cannot

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -49,10 +53,25 @@ QByteArray withoutCarriageReturn(const QByteArray &line)
     return line.endsWith('\r') ? line.left(line.size() - 1) : line;
 }
 
+bool isDescriptionLine(const char *line, int length)
+{
+    // The key holds no "=": the line's first one follows it.
+    const int keyLength = int(sizeof descriptionKey - 1);
+    return length > keyLength && line[keyLength] == '='
+           && memcmp(line, descriptionKey, size_t(keyLength)) == 0;
+}
+
 bool isDescriptionLine(const QByteArray &line)
 {
-    const int equals = line.indexOf('=');
-    return equals >= 0 && line.left(equals) == descriptionKey;
+    return isDescriptionLine(line.constData(), line.size());
+}
+
+bool isMarkerLine(const char *line, int length)
+{
+    if (length > 0 && line[length - 1] == '\r')
+        --length;
+    return length == int(sizeof profileMarker - 1)
+           && memcmp(line, profileMarker, sizeof profileMarker - 1) == 0;
 }
 
 struct ProfileLines
@@ -61,16 +80,47 @@ struct ProfileLines
     bool description = false;
 };
 
+// Scanned in place, up to the line that shows both.
 ProfileLines profileLinesOf(const QByteArray &data)
 {
     ProfileLines found;
-    const QList<QByteArray> lines = data.split('\n');
-    for (const QByteArray &raw : lines) {
-        const QByteArray line = withoutCarriageReturn(raw);
-        found.marker = found.marker || line == profileMarker;
-        found.description = found.description || isDescriptionLine(line);
+    const char *line = data.constData();
+    const char *const end = line + data.size();
+    while (!(found.marker && found.description)) {
+        const auto *newline = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        const int length = int((newline ? newline : end) - line);
+        found.marker = found.marker || isMarkerLine(line, length);
+        found.description = found.description || isDescriptionLine(line, length);
+        if (!newline)
+            break;
+        line = newline + 1;
     }
     return found;
+}
+
+// "[Profile]" anywhere. A printer's file holds no "[" at all, which memchr
+// tells at the speed of memory.
+bool holdsMarker(const QByteArray &data)
+{
+    const char *at = data.constData();
+    const char *const end = at + data.size();
+    const size_t length = sizeof profileMarker - 1;
+    while ((at = static_cast<const char *>(memchr(at, '[', size_t(end - at))))) {
+        if (size_t(end - at) >= length && memcmp(at, profileMarker, length) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+// A profile has both lines. A file with no "[Profile]" anywhere, as a
+// printer's, is told by that one search.
+bool isProfile(const QByteArray &data)
+{
+    if (!holdsMarker(data))
+        return false;
+    const ProfileLines lines = profileLinesOf(data);
+    return lines.marker && lines.description;
 }
 
 bool hasProfileLine(const QString &path)
@@ -93,6 +143,71 @@ QString withoutCfgSuffix(const QString &file)
     return file.left(file.size() - int(sizeof cfgSuffix - 1));
 }
 
+bool isCfgName(const QString &file)
+{
+    return file.endsWith(QLatin1String(cfgSuffix));
+}
+
+enum class Scan { Count, Name, CountAndName };
+
+// Each file of the per-user folder read once, and only those that the
+// answer needs: for names, the ".cfg" files (only those of `only`, in any
+// case of letters, when it is set); for the count, the files that are not
+// set aside.
+ProfileFolder scanFolder(Scan scan, const QString &only)
+{
+    const bool counted = scan != Scan::Name;
+    const bool named = scan != Scan::Count;
+    auto nameWanted = [&](const QString &file) {
+        return named && isCfgName(file)
+               && (only.isEmpty()
+                   || withoutCfgSuffix(file).compare(only, Qt::CaseInsensitive) == 0);
+    };
+    // A ".cfg" name is never a set-aside one: the pattern is not tried on
+    // the thousand of them.
+    auto countWanted = [&](const QString &file) {
+        return counted && (isCfgName(file) || !isSetAsideName(file));
+    };
+    ProfileFolder found;
+    readPerUserFolder([&](const QString &file) { return nameWanted(file) || countWanted(file); },
+                      [&](const QString &file, const QByteArray &data) {
+                          if (countWanted(file) && holdsMarker(data))
+                              ++found.profileCount;
+                          if (nameWanted(file) && !isProfile(data))
+                              found.nonProfileSettingsNames << withoutCfgSuffix(file);
+                      });
+    return found;
+}
+
+// The entries of a folder that QDir lists without hidden and system ones
+// (no name that begins with ".", no FIFO, socket or device, no link to
+// nothing), in no order. Read straight from the folder: QDir builds and
+// sorts an entry for each, which a site's thousand queues make felt at
+// every opening of the profile dialogs.
+QStringList shownEntries(const QString &folder)
+{
+    QStringList names;
+    DIR *entries = opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return names;
+    while (const dirent *entry = readdir(entries)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool shown = entry->d_type == DT_REG || entry->d_type == DT_DIR;
+        struct stat info
+        {};
+        if ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            && fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            shown = S_ISLNK(info.st_mode) ? fstatat(dirfd(entries), entry->d_name, &info, 0) == 0
+                                          : S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+        }
+        if (shown)
+            names << QFile::decodeName(entry->d_name);
+    }
+    closedir(entries);
+    return names;
+}
+
 } // namespace
 
 QString profilePath(const QString &name)
@@ -112,42 +227,32 @@ QStringList listProfileNames()
     return names;
 }
 
+ProfileFolder readProfileFolder()
+{
+    return scanFolder(Scan::CountAndName, QString());
+}
+
 QStringList nonProfileSettingsNames()
 {
-    QStringList names;
-    const QStringList files = cfgFileNames();
-    for (const QString &file : files) {
-        QByteArray data;
-        if (!readAll(perUserDirectoryPath() + file, &data))
-            continue;
-        const ProfileLines lines = profileLinesOf(data);
-        if (!lines.marker || !lines.description)
-            names << withoutCfgSuffix(file);
-    }
-    return names;
+    return scanFolder(Scan::Name, QString()).nonProfileSettingsNames;
+}
+
+QStringList nonProfileSettingsNames(const QString &name)
+{
+    return scanFolder(Scan::Name, name).nonProfileSettingsNames;
 }
 
 int countProfiles()
 {
-    const QDir dir(perUserDirectoryPath());
-    int count = 0;
-    const QStringList files = dir.entryList(QDir::Files);
-    for (const QString &file : files) {
-        QByteArray data;
-        if (!isSetAsideName(file) && readAll(dir.filePath(file), &data)
-            && data.contains(profileMarker))
-            ++count;
-    }
-    return count;
+    return scanFolder(Scan::Count, QString()).profileCount;
 }
 
 QStringList installedQueueNames()
 {
     QStringList names;
-    const QStringList entries =
-        QDir(SystemPaths::cupsPpdDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList entries = shownEntries(SystemPaths::cupsPpdDirectory());
     for (const QString &entry : entries) {
-        names << entry.section(QLatin1Char('.'), 0, 0);
+        names << entry.left(entry.indexOf(QLatin1Char('.')));
         // A queue name may itself hold a dot: its file is still "<name>.ppd".
         const int suffix = entry.lastIndexOf(QLatin1String(".ppd"));
         if (suffix > 0 && entry.left(suffix) != names.last())

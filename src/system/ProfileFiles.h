@@ -30,6 +30,19 @@ int countProfiles();
 // them: a save replaces it as it replaces any such file.
 QStringList nonProfileSettingsNames();
 
+// Those of nonProfileSettingsNames() that are name in any case of letters
+// (all of them for an empty name): only the files of such names are read.
+QStringList nonProfileSettingsNames(const QString &name);
+
+struct ProfileFolder
+{
+    int profileCount = 0;
+    QStringList nonProfileSettingsNames;
+};
+
+// countProfiles() and nonProfileSettingsNames() with each file read once.
+ProfileFolder readProfileFolder();
+
 // The base names (up to the first ".") of the entries of the CUPS PPD
 // folder: the installed queues.
 QStringList installedQueueNames();

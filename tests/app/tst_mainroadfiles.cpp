@@ -225,20 +225,43 @@ private slots:
         // CUPS falls silent when the profile is loaded, before the rename:
         // the list is emptied.
         QTest::addColumn<bool>("silent");
-        QTest::newRow("Save As, another queue's name") << false << "Q1" << false << false;
-        QTest::newRow("Save As, in another case") << false << "q1" << false << false;
-        QTest::newRow("Save As, a queue listed while open") << false << "Q3" << true << false;
-        QTest::newRow("rename, another queue's name") << true << "Q1" << false << false;
-        QTest::newRow("rename, in another case") << true << "q1" << false << false;
-        QTest::newRow("rename, a queue listed while open") << true << "Q3" << true << false;
+        // A printer's file that comes into the folder (none when empty):
+        // while the dialog is open, before OK, or while "replace it?" waits
+        // for its answer.
+        QTest::addColumn<QString>("comes");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("Save As, another queue's name")
+            << false << "Q1" << false << false << QString() << QString();
+        QTest::newRow("Save As, in another case")
+            << false << "q1" << false << false << QString() << QString();
+        QTest::newRow("Save As, a queue listed while open")
+            << false << "Q3" << true << false << QString() << QString();
+        QTest::newRow("rename, another queue's name")
+            << true << "Q1" << false << false << QString() << QString();
+        QTest::newRow("rename, in another case")
+            << true << "q1" << false << false << QString() << QString();
+        QTest::newRow("rename, a queue listed while open")
+            << true << "Q3" << true << false << QString() << QString();
         QTest::newRow("Save As, an unlisted queue's file")
-            << false << "old-queue" << false << false;
+            << false << "old-queue" << false << false << QString() << QString();
         QTest::newRow("Save As, an unlisted queue's file in another case")
-            << false << "Old-QUEUE" << false << false;
-        QTest::newRow("rename, an unlisted queue's file") << true << "old-queue" << false << false;
-        QTest::newRow("rename while CUPS is silent") << true << "Q1" << false << true;
+            << false << "Old-QUEUE" << false << false << QString() << QString();
+        QTest::newRow("rename, an unlisted queue's file")
+            << true << "old-queue" << false << false << QString() << QString();
+        QTest::newRow("rename while CUPS is silent")
+            << true << "Q1" << false << true << QString() << QString();
         QTest::newRow("rename while CUPS is silent, in another case")
-            << true << "q1" << false << true;
+            << true << "q1" << false << true << QString() << QString();
+        QTest::newRow("Save As, a printer's file comes while open")
+            << false << "new-queue" << false << false << QString("new-queue.cfg")
+            << QString("open");
+        QTest::newRow("rename, a printer's file in another case comes while open")
+            << true << "new-queue" << false << false << QString("New-Queue.cfg") << QString("open");
+        QTest::newRow("rename onto a profile, a printer's file in another case comes at the "
+                      "question")
+            << true << "Other" << false << false << QString("OTHER.cfg") << QString("question");
+        QTest::newRow("rename onto a profile, a printer's file takes its place at the question")
+            << true << "Other" << false << false << QString("Other.cfg") << QString("question");
     }
 
     // The queues' PPDs are the sandbox's, not in the local PPD folder, as
@@ -251,8 +274,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, listedLater);
         QFETCH(bool, silent);
+        QFETCH(QString, comes);
+        QFETCH(QString, when);
         const QByteArray mine = "[Profile]\n[Tolvane TX-4020]\nProfileDescription=\nPageSize=A5\n";
         QVERIFY(writeFile(session->userDir() + "Mine.cfg", mine));
+        const QByteArray other = "[Profile]\n[Tolvane TX-4020]\nProfileDescription=\nDuplex=None\n";
+        QVERIFY(writeFile(session->userDir() + "Other.cfg", other));
         // Written for a queue that is gone, or whose server is down.
         const QByteArray oldQueue = "Duplex=None;None\nPageSize=Letter;A4\nStandInNote=kept\n";
         QVERIFY(writeFile(session->userDir() + "old-queue.cfg", oldQueue));
@@ -264,7 +291,23 @@ private slots:
         QVERIFY(window.select("Rbor"));
         const QByteArray q1 = RoadSession::readFile(session->cfgPath("Q1"));
         QVERIFY(q1.contains("PageSize=") && !q1.contains("[Profile]"));
-        const QStringList files = QDir(session->userDir()).entryList(QDir::Files);
+        QStringList files = QDir(session->userDir()).entryList(QDir::Files, QDir::Name);
+        // Written for a queue whose file comes now, as the window writes one.
+        const QByteArray printers = "PageSize=A4;A4\nDuplex=None;None\n";
+        const QString question =
+            "A profile named \"" + name + "\" already exists. Do you want to replace it?";
+        auto printersFileComes = [&] {
+            QVERIFY(writeFile(session->userDir() + comes, printers));
+            if (!files.contains(comes)) {
+                files << comes;
+                files.sort();
+            }
+        };
+        session->boxes.onBox = [&] {
+            if (when == "question" && session->boxes.boxes.last().second == question)
+                printersFileComes();
+        };
+        const auto unhook = qScopeGuard([&] { session->boxes.onBox = nullptr; });
         const auto removeQueue = qScopeGuard([&] {
             if (listedLater)
                 cups.run("lpadmin", {"-x", name});
@@ -290,6 +333,8 @@ private slots:
                 listed = cups.addQueue("queue-tolvane.ppd", name) && window.checkPrintersChanged();
             else
                 QTest::keyClick(field, Qt::Key_Backspace);
+            if (when == "open")
+                printersFileComes();
             QTest::mouseClick(ok, Qt::LeftButton);
             okAfter = ok->isEnabled();
             form->reject();
@@ -338,7 +383,13 @@ private slots:
         QCOMPARE(RoadSession::readFile(session->cfgPath("Q1")), q1);
         QCOMPARE(RoadSession::readFile(session->userDir() + "Mine.cfg"), mine);
         QCOMPARE(RoadSession::readFile(session->userDir() + "old-queue.cfg"), oldQueue);
-        QCOMPARE(QDir(session->userDir()).entryList(QDir::Files), files);
+        QCOMPARE(RoadSession::readFile(session->userDir() + "Other.cfg"),
+                 comes == "Other.cfg" ? printers : other);
+        if (!comes.isEmpty())
+            QCOMPARE(RoadSession::readFile(session->userDir() + comes), printers);
+        QCOMPARE(QDir(session->userDir()).entryList(QDir::Files, QDir::Name), files);
+        // Refused after the answer, not before the question.
+        QCOMPARE(session->boxes.count(question), int(when == "question"));
         QVERIFY(!okAfter);
     }
 

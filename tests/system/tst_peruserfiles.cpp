@@ -637,6 +637,10 @@ void tst_PerUserFiles::onlyRegularFilesAreRead()
         // A FIFO opened for reading would wait for a writer for ever.
         const HangGuard guard("reading an unusual settings file");
         QCOMPARE(readPerUserFile(path, &bytes), readable);
+        // The folder's reader refuses the same: the file holds "[Profile]"
+        // and no description, a printer's of the older shape.
+        QCOMPARE(nonProfileSettingsNames(), readable ? QStringList {"Office"} : QStringList());
+        QCOMPARE(countProfiles(), int(readable));
     }
     if (readable)
         QVERIFY(bytes.startsWith(line));
@@ -753,6 +757,7 @@ void tst_PerUserFiles::untrustedFolderIsLeftAlone()
     options.insert(QStringLiteral("PageSize"), QStringLiteral("Letter"));
     QCOMPARE(writeCfgFile(dir() + QStringLiteral("Office.cfg"), options, true), trusted);
     QCOMPARE(writePerUserFile(dir() + QStringLiteral("Settings"), "Telemetry=True\n"), trusted);
+    QCOMPARE(nonProfileSettingsNames(), trusted ? QStringList {"Office"} : QStringList());
     if (!trusted) {
         QCOMPARE(readBytes(real + QStringLiteral("Office.cfg")), planted);
         QCOMPARE(QDir(real).entryList(QDir::Files | QDir::Hidden), QStringList({"Office.cfg"}));
