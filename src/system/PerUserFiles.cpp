@@ -87,6 +87,34 @@ public:
     QByteArray name;
 };
 
+// The per-user folder, trusted and open, with its entries to walk; fd is
+// negative, and entries null, when it is not trusted.
+class TrustedListing
+{
+public:
+    TrustedListing()
+        : fd(PerUserFolder::openTrusted(perUserDirectoryPath()))
+    {
+        // The listing reads through a descriptor of its own, so that fd
+        // stays open for the files in it.
+        const int listFd = fd < 0 ? -1 : dup(fd);
+        entries = listFd < 0 ? nullptr : fdopendir(listFd);
+        if (!entries && listFd >= 0)
+            close(listFd);
+    }
+    ~TrustedListing()
+    {
+        if (entries)
+            closedir(entries);
+        if (fd >= 0)
+            close(fd);
+    }
+    TrustedListing(const TrustedListing &) = delete;
+    TrustedListing &operator=(const TrustedListing &) = delete;
+    int fd = -1;
+    DIR *entries = nullptr;
+};
+
 // Only a regular file of at most maximumFileSize bytes in a trusted folder,
 // the user's own and writable by no other account, is read. It is opened
 // without following a link and without blocking (a FIFO would wait for a
@@ -306,19 +334,12 @@ bool isSetAsideName(const QString &name)
 
 bool securePerUserFiles(bool setAside, QStringList *names, QStringList *newNames)
 {
-    const int folderFd = PerUserFolder::openTrusted(perUserDirectoryPath());
-    if (folderFd < 0)
+    const TrustedListing folder;
+    if (!folder.entries)
         return false;
-    const int listFd = dup(folderFd);
-    DIR *entries = listFd < 0 ? nullptr : fdopendir(listFd);
-    if (!entries) {
-        if (listFd >= 0)
-            close(listFd);
-        close(folderFd);
-        return false;
-    }
+    const int folderFd = folder.fd;
     QList<QByteArray> suspect;
-    while (const dirent *entry = readdir(entries)) {
+    while (const dirent *entry = readdir(folder.entries)) {
         const QByteArray name(entry->d_name);
         struct stat info
         {};
@@ -338,7 +359,6 @@ bool securePerUserFiles(bool setAside, QStringList *names, QStringList *newNames
         if ((info.st_mode & 07777) != 0600)
             tightenIn(folderFd, name, info);
     }
-    closedir(entries);
     std::sort(suspect.begin(), suspect.end());
     if (!setAside)
         suspect.clear();
@@ -351,7 +371,6 @@ bool securePerUserFiles(bool setAside, QStringList *names, QStringList *newNames
         *names << QFile::decodeName(name);
         *newNames << QFile::decodeName(newName);
     }
-    close(folderFd);
     return true;
 }
 
@@ -416,22 +435,14 @@ bool readPerUserFile(const QString &path, QByteArray *data, PerUserFileStamp *st
 bool readPerUserFolder(const std::function<bool(const QString &)> &wanted,
                        const std::function<void(const QString &, const QByteArray &)> &take)
 {
-    const int folderFd = PerUserFolder::openTrusted(perUserDirectoryPath());
-    if (folderFd < 0)
+    const TrustedListing folder;
+    if (!folder.entries)
         return false;
-    const int listFd = dup(folderFd);
-    DIR *entries = listFd < 0 ? nullptr : fdopendir(listFd);
-    if (!entries) {
-        if (listFd >= 0)
-            close(listFd);
-        close(folderFd);
-        return false;
-    }
     const uid_t user = geteuid();
     QByteArray content;
     // Kept, not given back, between files of different sizes.
     content.reserve(64 * 1024);
-    while (const dirent *entry = readdir(entries)) {
+    while (const dirent *entry = readdir(folder.entries)) {
         // What the type already tells is refused unopened: a link, a FIFO, a
         // folder.
         if (entry->d_name[0] == '.' || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
@@ -443,11 +454,9 @@ bool readPerUserFolder(const std::function<bool(const QString &)> &wanted,
             continue;
         struct stat info
         {};
-        if (readRegularAt(folderFd, entry->d_name, user, &content, &info))
+        if (readRegularAt(folder.fd, entry->d_name, user, &content, &info))
             take(name, content);
     }
-    closedir(entries);
-    close(folderFd);
     return true;
 }
 
