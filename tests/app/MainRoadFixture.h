@@ -209,6 +209,26 @@ public:
     MessageRecorder boxes;
 };
 
+// A shell script standing in for `program`, put in `dir` and `dir` first on
+// PATH; false when it cannot be written.
+inline bool putFirstOnPath(const QString &dir, const char *program, const QByteArray &body)
+{
+    QDir().mkpath(dir);
+    QFile standIn(dir + "/" + program);
+    if (!standIn.open(QIODevice::WriteOnly) || standIn.write("#!/bin/sh\n" + body) < 0)
+        return false;
+    standIn.close();
+    standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(dir) + ":" + qgetenv("PATH"));
+    return true;
+}
+
+// The real program's path, quoted for the shell.
+inline QByteArray quotedReal(const char *program)
+{
+    return "'" + QFile::encodeName(QStandardPaths::findExecutable(program)) + "'";
+}
+
 // A program (lpoptions, find) first on PATH that holds until the test gives
 // the word: before the real one runs, or after it (its status kept). An
 // lpoptions is put in place after the selection, whose first write it would
@@ -222,8 +242,7 @@ public:
         : folder(dir)
         , path(qgetenv("PATH"))
     {
-        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(program));
-        const QByteArray at = QFile::encodeName(dir);
+        const QByteArray real = quotedReal(program);
         // %1 the folder, %2 the maker, %3 the status given up with.
         const QByteArray hold = QString::fromLatin1(R"sh(touch '%1/started'
 while [ ! -e '%1/go' ]; do
@@ -234,16 +253,10 @@ done
                                     .arg(dir, QString::number(QCoreApplication::applicationPid()),
                                          afterRun ? "$status" : "1")
                                     .toLocal8Bit();
-        QDir().mkpath(dir);
-        QFile standIn(dir + "/" + program);
-        if (!standIn.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(standIn.fileName()));
-        standIn.write("#!/bin/sh\n");
-        standIn.write(afterRun ? "'" + real + "' \"$@\"\nstatus=$?\n" + hold + "exit $status\n"
-                               : hold + "exec '" + real + "' \"$@\"\n");
-        standIn.close();
-        standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", at + ":" + path);
+        if (!putFirstOnPath(dir, program,
+                            afterRun ? real + " \"$@\"\nstatus=$?\n" + hold + "exit $status\n"
+                                     : hold + "exec " + real + " \"$@\"\n"))
+            qFatal("cannot write a stand-in in %s", qPrintable(dir));
     }
     // A row that failed leaves nothing held.
     ~HeldCommand()

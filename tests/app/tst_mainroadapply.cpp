@@ -120,17 +120,11 @@ private slots:
     {
         RoadWindow window;
         QVERIFY(window.select("Q1"));
-        const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable("lpoptions"));
-        QVERIFY(!real.isEmpty());
-        const QString bin = session->work.path() + "/bin";
-        QVERIFY(QDir().mkpath(bin));
-        QFile standIn(bin + "/lpoptions");
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
-        standIn.write("#!/bin/sh\n'" + real + "' \"$@\" || exit\nexec '" + real
-                      + "' -p Q1/draft -o Duplex=None\n");
-        standIn.close();
-        standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", bin.toLocal8Bit() + ":" + originalPath);
+        const QByteArray real = quotedReal("lpoptions");
+        QVERIFY(real != "''");
+        QVERIFY(putFirstOnPath(session->work.path() + "/bin", "lpoptions",
+                               real + " \"$@\" || exit\nexec " + real
+                                   + " -p Q1/draft -o Duplex=None\n"));
 
         window.click(QDialogButtonBox::Apply);
         QCOMPARE(session->boxes.count(applied), 1);
@@ -146,10 +140,9 @@ private slots:
         QTest::addColumn<int>("limitMs");
         // The installed options written as root first.
         QTest::addColumn<bool>("rootWrite");
-        const QByteArray failing("#!/bin/sh\nexit 1\n");
+        const QByteArray failing("exit 1\n");
         QTest::newRow("exit status 1") << failing << 30000 << false;
-        QTest::newRow("past the time limit")
-            << QByteArray("#!/bin/sh\nexec sleep 20\n") << 500 << false;
+        QTest::newRow("past the time limit") << QByteArray("exec sleep 20\n") << 500 << false;
         QTest::newRow("exit status 1 after a root write") << failing << 30000 << true;
         QTest::newRow("queue removed during a root write") << QByteArray() << 30000 << true;
     }
@@ -166,16 +159,8 @@ private slots:
         QVERIFY(window.tab->choose(window.tab->pageSize, "Letter"));
         const QStringList defaults = session->lpoptionsOf(queue);
 
-        if (!removed) {
-            const QString bin = session->work.path() + "/bin";
-            QVERIFY(QDir().mkpath(bin));
-            QFile standIn(bin + "/lpoptions");
-            QVERIFY(standIn.open(QIODevice::WriteOnly));
-            standIn.write(script);
-            standIn.close();
-            standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            qputenv("PATH", bin.toLocal8Bit() + ":" + originalPath);
-        }
+        if (!removed)
+            QVERIFY(putFirstOnPath(session->work.path() + "/bin", "lpoptions", script));
         CommandRunner::setTimeoutMs(limitMs);
         RootStandIns root;
         root.setPassword("right");

@@ -267,18 +267,11 @@ private:
     // the given commands take).
     void holdFind(const QByteArray &wait = QByteArray())
     {
-        const QString bin = session->work.path() + "/bin";
-        QVERIFY(QDir().mkpath(bin));
-        QFile standIn(bin + "/find");
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
-        standIn.write("#!/bin/sh\n");
-        standIn.write(wait.isEmpty() ? "while [ ! -e '" + QFile::encodeName(gate)
-                                           + "' ]; do sleep 0.02; done\n"
-                                     : wait);
-        standIn.write("exec '" + QFile::encodeName(realFind) + "' \"$@\"\n");
-        standIn.close();
-        standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", bin.toLocal8Bit() + ":" + originalPath);
+        QVERIFY(putFirstOnPath(session->work.path() + "/bin", "find",
+                               (wait.isEmpty() ? "while [ ! -e '" + QFile::encodeName(gate)
+                                                     + "' ]; do sleep 0.02; done\n"
+                                               : wait)
+                                   + "exec '" + QFile::encodeName(realFind) + "' \"$@\"\n"));
     }
 
     void release() { QVERIFY(QFile(gate).open(QIODevice::WriteOnly)); }

@@ -481,20 +481,11 @@ private slots:
         // An lpstat first on PATH that stops the daemon as it starts, once.
         QTemporaryDir standIns;
         const auto freezingLpstat = [&] {
-            QFile lpstat(standIns.path() + "/lpstat");
-            const QByteArray at = QFile::encodeName(standIns.path());
-            const QByteArray script = "#!/bin/sh\nif mkdir '" + at
-                                      + "/froze' 2>/dev/null; then "
-                                        "kill -STOP $(cat '"
-                                      + QFile::encodeName(cups.pidFile()) + "'); fi\nexec '"
-                                      + QFile::encodeName(QStandardPaths::findExecutable("lpstat"))
-                                      + "' \"$@\"\n";
-            if (!lpstat.open(QIODevice::WriteOnly) || lpstat.write(script) < 0)
-                return false;
-            lpstat.close();
-            lpstat.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            qputenv("PATH", at + ":" + qgetenv("PATH"));
-            return true;
+            return putFirstOnPath(standIns.path(), "lpstat",
+                                  "if mkdir '" + QFile::encodeName(standIns.path())
+                                      + "/froze' 2>/dev/null; then kill -STOP $(cat '"
+                                      + QFile::encodeName(cups.pidFile()) + "'); fi\nexec "
+                                      + quotedReal("lpstat") + " \"$@\"\n");
         };
         const QByteArray path = qgetenv("PATH");
         const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
@@ -823,13 +814,8 @@ void printDialogsShown(QObject *owner)
 // Puts an lpoptions that fails first on PATH.
 void putFailingLpoptions(const QString &dir)
 {
-    QDir().mkpath(dir);
-    QFile failing(dir + "/lpoptions");
-    if (!failing.open(QIODevice::WriteOnly) || failing.write("#!/bin/sh\nexit 1\n") < 0)
+    if (!putFirstOnPath(dir, "lpoptions", "exit 1\n"))
         childFailed("lpoptions stand-in");
-    failing.close();
-    failing.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", QFile::encodeName(dir) + ":" + qgetenv("PATH"));
 }
 
 // The SIGTERM rows' steps, once the program has shown its window; what
