@@ -320,9 +320,9 @@ QString PrinterTab::selectedQueue() const
     if (const QTableWidgetItem *current =
             printerTable->item(printerTable->currentRow(), NameColumn))
         return current->text();
-    // A refill that found CUPS silent emptied the table, not the window.
-    if (selectionPending())
-        return selectionQueue;
+    // A refill that found CUPS silent emptied the table, not the window. A
+    // selection pending then was asked before any refill after it, and
+    // answers first.
     if (selectedModel && AppState::optionModel == selectedModel.get())
         return selectedModel->printerName();
     return QString();
@@ -425,7 +425,6 @@ void PrinterTab::changePrinter(int row, int, int prev_row, int)
         rootWarningLabel->hide();
         return;
     }
-    selectionQueue = item->text();
     cupsRequests->selectPrinter(item->text(), [this](const PrinterModelAnswer &answer) {
         modelAnswered(answer.model, answer.lpoptionsKeywords);
         emit printerSelected(answer.answered);

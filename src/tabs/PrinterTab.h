@@ -159,8 +159,8 @@ private:
     // The columns and rows sized to their texts, from a few rows.
     void sizeToTexts();
     void listAnswered(const PrinterListAnswer &answer);
-    // The printer the window shows, or is about to: the table's current
-    // row, else the pending selection's queue, else the current model's.
+    // The printer the window shows: the table's current row, else the
+    // current model's.
     QString selectedQueue() const;
     void modelAnswered(const std::shared_ptr<tOptionModel> &model, const QStringList &keywords);
     void buildOptionWidgets();
@@ -186,8 +186,6 @@ private:
     bool waitingShown = false;
     bool rowHeld = false;
     bool statusesInDoubt = false;
-    // The queue of the latest selection asked for.
-    QString selectionQueue;
 
     CupsRequests *cupsRequests = nullptr;
 
